@@ -1,0 +1,61 @@
+#include "app/settings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinFontSize = 10;
+constexpr int kMinCursorPeriod = 200;
+constexpr int kMaxCursorPeriod = 1000;
+constexpr int kPanelOffset = 65;
+
+} // namespace
+
+QString SettingsFilePath(const QString& appDir) {
+    QString path = appDir;
+    if (!path.isEmpty() && !path.endsWith(u'/')) path += u'/';
+    return path.append(kSettingsFileName);
+}
+
+Settings LoadSettings(const QString& iniPath) {
+    const IniFile ini = IniFile::Load(iniPath).file;
+    const Settings defaults;
+    Settings settings;
+    for (const SettingKey& k : kSettingKeys) {
+        const QString section = QString::fromLatin1(k.section);
+        const QString key = QString::fromLatin1(k.key);
+        if (k.text) {
+            settings.*k.text = ini.ReadString(section, key, defaults.*k.text);
+        } else {
+            settings.*k.number = ini.ReadInteger(section, key, defaults.*k.number);
+        }
+    }
+    return settings;
+}
+
+SaveResult SaveSettings(const Settings& settings, const QString& iniPath) {
+    IniLoadResult loaded = IniFile::Load(iniPath);
+    // Rewriting a file we could not read would throw away whatever else it holds.
+    if (!loaded.ok) return SaveResult{false, loaded.reason};
+    IniFile& ini = loaded.file;
+    for (const SettingKey& k : kSettingKeys) {
+        const QString section = QString::fromLatin1(k.section);
+        const QString key = QString::fromLatin1(k.key);
+        if (k.text) {
+            ini.WriteString(section, key, settings.*k.text);
+        } else {
+            ini.WriteInteger(section, key, settings.*k.number);
+        }
+    }
+    return ini.Save(iniPath);
+}
+
+void ApplyStartupCorrections(Settings& settings) {
+    settings.FONTSIZE = std::max(settings.FONTSIZE, kMinFontSize);
+    settings.CUR_SEC = std::clamp(settings.CUR_SEC, kMinCursorPeriod, kMaxCursorPeriod);
+    settings.HARUFA = settings.PANELFLAG == 1 ? kPanelOffset : 0;
+}
+
+QString SettingsSaveFailedMessage(const QString& iniPath, const QString& reason) {
+    return kSettingsSaveFailedText.toString() + u'\n' + iniPath + u'\n' + reason;
+}

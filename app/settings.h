@@ -1,0 +1,116 @@
+#pragma once
+
+// Every user option, and the file pim_m30.ini that keeps 27 of them between runs.
+
+#include "app/inifile.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+// The full-precision source that PaiText is cut from.
+inline constexpr char kPaiFullText[] = "3.14159265358979323846";
+
+inline constexpr QStringView kSettingsFileName = u"pim_m30.ini";
+// Shown to the user, followed by the path and the reason, when the settings cannot be saved.
+inline constexpr QStringView kSettingsSaveFailedText =
+    u"設定ファイル pim_m30.ini を保存できませんでした。";
+inline constexpr QStringView kSettingsSaveFailedTitle = u"お知らせ";
+
+struct Settings {
+    // Persisted; the field names are the keys of the file.
+    int LEFT = 200;
+    int TOP = 200;
+    int HEIGHT = 300;
+    int WIDTH = 500;
+    int PANELFLAG = 0;
+    int HARUFA = 0;
+    QString FONTNAME = QStringLiteral("ＭＳゴシック");
+    int FONTSIZE = 40;
+    int KURIAGARI = 1;
+    int KURISAGARI = 1;
+    int ENZANSPEED = 0;
+    int PIMIMAGE = 0;
+    int RENDOFLAG = 1;
+    int KAIGYO_FLAG = 0;
+    int EXPLAIN_FLAG = 0;
+    int DSP_CL_TYPE = 0;
+    int POINTMAX = 0;
+    int PNTDSPFLAG00 = 0;
+    int AUTOSTEP = 0;
+    int STEPFLAG = 0;
+    int STEPBEEP = 0;
+    int SHOU_ITI = 0;
+    int SHOU0_DSP = 0;
+    int SYOUPTLNDSP = 0;
+    int QQ_FLAG = 0;
+    int JK1ST_FLAG = 0;
+    int CUR_SEC = 500;
+
+    // Live only while the program runs; every start begins from these.
+    int PartialSumAdd = 0;
+    int MulSplitZeros = 0;
+    int DivCancelZeros = 0;
+    int PaiKeta = 3;
+    QString PaiText = QStringLiteral("3.14");
+};
+
+// One persisted key: exactly one of `number` and `text` is set. Its default is the value of the
+// field in a default-constructed Settings.
+struct SettingKey {
+    const char* section;
+    const char* key;
+    int Settings::*number;
+    QString Settings::*text;
+};
+
+// The order in which the keys are read and written; it also fixes the order of the sections in
+// a new file.
+inline constexpr std::array<SettingKey, 27> kSettingKeys{{
+    {"FORMPOS", "LEFT", &Settings::LEFT, nullptr},
+    {"FORMPOS", "TOP", &Settings::TOP, nullptr},
+    {"FORMPOS", "HEIGHT", &Settings::HEIGHT, nullptr},
+    {"FORMPOS", "WIDTH", &Settings::WIDTH, nullptr},
+    {"FORMPOS", "PANELFLAG", &Settings::PANELFLAG, nullptr},
+    {"FORMPOS", "HARUFA", &Settings::HARUFA, nullptr},
+    {"FONT", "FONTNAME", nullptr, &Settings::FONTNAME},
+    {"FONT", "FONTSIZE", &Settings::FONTSIZE, nullptr},
+    {"DSPORNOT", "KURIAGARI", &Settings::KURIAGARI, nullptr},
+    {"DSPORNOT", "KURISAGARI", &Settings::KURISAGARI, nullptr},
+    {"SPEED", "ENZANSPEED", &Settings::ENZANSPEED, nullptr},
+    {"DSPORNOT", "PIMIMAGE", &Settings::PIMIMAGE, nullptr},
+    {"DSPORNOT", "RENDOFLAG", &Settings::RENDOFLAG, nullptr},
+    {"KAIGYO", "KAIGYO_FLAG", &Settings::KAIGYO_FLAG, nullptr},
+    {"EXPLAIN", "EXPLAIN_FLAG", &Settings::EXPLAIN_FLAG, nullptr},
+    {"DSPCLTYPE", "DSP_CL_TYPE", &Settings::DSP_CL_TYPE, nullptr},
+    {"SPEED", "POINTMAX", &Settings::POINTMAX, nullptr},
+    {"SPEED", "PNTDSPFLAG00", &Settings::PNTDSPFLAG00, nullptr},
+    {"STEPDSP", "AUTOSTEP", &Settings::AUTOSTEP, nullptr},
+    {"STEPDSP", "STEPFLAG", &Settings::STEPFLAG, nullptr},
+    {"STEPDSP", "STEPBEEP", &Settings::STEPBEEP, nullptr},
+    {"SHOUJOUKEN", "SHOU_ITI", &Settings::SHOU_ITI, nullptr},
+    {"SHOUJOUKEN", "SHOU0_DSP", &Settings::SHOU0_DSP, nullptr},
+    {"DSPHELP", "SYOUPTLNDSP", &Settings::SYOUPTLNDSP, nullptr},
+    {"EXPLAIN", "QQ_FLAG", &Settings::QQ_FLAG, nullptr},
+    {"SYOKIJK", "JK1ST_FLAG", &Settings::JK1ST_FLAG, nullptr},
+    {"CURSOR", "CUR_SEC", &Settings::CUR_SEC, nullptr},
+}};
+
+// appDir is the program's folder; a missing trailing separator is supplied.
+QString SettingsFilePath(const QString& appDir);
+
+// Reads the file once. A missing or unreadable file, key or number gives that key's default;
+// the file is never created here.
+Settings LoadSettings(const QString& iniPath);
+
+// Writes all persisted keys into the file, keeping everything else it holds, and replaces it
+// atomically. An existing file that cannot be read is left alone and reported as a failure.
+SaveResult SaveSettings(const Settings& settings, const QString& iniPath);
+
+// The corrections made once after loading: a readable font size, a sane blink period, and the
+// board offset that follows the panel.
+void ApplyStartupCorrections(Settings& settings);
+
+// The text to show for a failed save: the message, the file's path and the system's reason.
+QString SettingsSaveFailedMessage(const QString& iniPath, const QString& reason);
