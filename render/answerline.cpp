@@ -1,0 +1,78 @@
+#include "render/answerline.h"
+
+#include "render/primitives.h"
+
+QString QuotientConditionText(int shouIti, int pointMax, int amariKeta) {
+    const QString n = QString::number(pointMax);
+    switch (shouIti) {
+    case 0:
+        if (pointMax == 0) return QStringLiteral("(商は 整数 の位まで)");
+        return QStringLiteral("(商は 小数第 ") + n + QStringLiteral("位まで求め、余りを出す)");
+    case 1:
+        if (pointMax == 0) return QStringLiteral("(商は 整数 の位まで)");
+        if (pointMax == 1)
+            return QStringLiteral("(商は 小数第1位を四捨五入し、整数の位まで求める)");
+        return QStringLiteral("(商は 小数第") + n + QStringLiteral("位を四捨五入し、小数第") +
+               QString::number(pointMax - 1) + QStringLiteral("位まで求める)");
+    default:
+        return QStringLiteral("(商は 割り切れるまで［max小数第10位］)") +
+               (amariKeta > 0 ? QStringLiteral(" …まだ割り切れません。。。")
+                              : QStringLiteral(" …割り切れました。"));
+    }
+}
+
+int DrawAnswerLine(DrawContext& d, int x, int /*y*/, QString answer, const QString& remainder) {
+    const CellMetrics& m = d.m();
+    const Palette& pal = d.pal();
+    if (answer.endsWith(u'.')) answer.chop(1);
+    d.b.AnswerShown = answer;
+    d.b.RemainderShown = remainder;
+
+    int y = d.b.ExprLineY();
+    if (d.s.KAIGYO_FLAG == 1) {
+        y = Trunc(y + 1.2 * m.LineHeight);
+        x = d.b.BoardLeft + m.CellWidth;
+    }
+
+    const int bigSize = Trunc(1.2 * m.DigitSize);
+    const int smallSize = Trunc(0.6 * m.DigitSize);
+    d.c.FillRect(x, y, x + answer.size() * m.CellWidth, y + m.CellWidth, pal.BoardColor);
+    LabelDsp(d, x, y, pal.AnswerColor, bigSize, answer);
+
+    if (remainder != QStringLiteral("0")) {
+        const int gap = Trunc(0.6 * m.DigitWidth);
+        LabelDsp(d, d.c.PenX() + gap, y + m.CellHeight / 3, pal.AnswerColor, smallSize,
+                 QStringLiteral("あまり"));
+        LabelDsp(d, d.c.PenX() + gap, y, pal.AnswerColor, bigSize, remainder);
+    }
+
+    const int underlineY = y + d.c.Measurer().PixelHeight(d.c.Font());
+    const int endX = d.c.PenX();
+    LineDsp(d, x, underlineY, endX, underlineY, 3, pal.AidColor);
+
+    if (d.s.STEPFLAG == 1) {
+        LabelDsp(d, endX + 3 * m.DigitWidth, Trunc(y + 0.4 * m.CellHeight), pal.NoteColor,
+                 smallSize, QStringLiteral("[終わり]"));
+        d.b.ByougaChu = 0;
+    }
+
+    if (d.b.Work.Enzanshi == u'/') {
+        FontSpec& font = d.c.Font();
+        font.bold = true;
+        font.underline = true;
+        LabelDsp(d, d.b.BoardLeft, Trunc(d.b.BoardTop + d.b.PanelOffset - 0.7 * m.CellHeight),
+                 pal.NoteColor, smallSize,
+                 QuotientConditionText(d.s.SHOU_ITI, d.s.POINTMAX, d.w.AmariKeta));
+        if (d.s.SHOU_ITI == 2) d.s.POINTMAX = 10;
+    }
+
+    FontSpec& font = d.c.Font();
+    font.size = m.DigitSize;
+    font.bold = false;
+    font.underline = false;
+    return 1;
+}
+
+void KotaeDsp(DrawContext& d, int x, int y, const QString& text) {
+    DrawAnswerLine(d, x, y, text, QStringLiteral("0"));
+}
