@@ -1,0 +1,96 @@
+#include "arith/numtext.h"
+#include "render/addition_parts.h"
+#include "render/primitives.h"
+#include "render/renderers.h"
+
+#include <algorithm>
+
+namespace {
+
+// The fraction column of place p (1 = tenths) starts p - 1 cells right of the ones column.
+int FractionX(const DrawContext& d, int p) {
+    return d.b.RightEdge + (p - 1) * d.m().CellWidth;
+}
+
+int PointX(const DrawContext& d) {
+    return Trunc(d.b.RightEdge - 0.2 * d.m().CellWidth);
+}
+
+void DrawSumPoint(DrawContext& d, int y, int wait) {
+    CellDsp(d, PointX(d), y, d.pal().PointColor, d.m().DigitSize, '.', 0, wait);
+}
+
+} // namespace
+
+int DrawDecimalAddition(DrawContext& d) {
+    if (!AdditionTermsDrawable(d.b.Work)) return -10;
+    const Expression& e = d.b.Work;
+    const CellMetrics& m = d.m();
+    const Palette& pal = d.pal();
+    const int F = static_cast<int>(std::max(e.ZenkouShou.size(), e.KoukouShou.size()));
+
+    const int y1 = StartAdditionBlock(d, 2.5);
+    DrawIntegerTerm(d, e.ZenkouSei, y1);
+    d.b.OpLabelX = d.c.PenX() + m.DigitSize;
+    d.b.OpLabelY = y1;
+    d.b.PenX = d.b.RightEdge;
+    if (!e.ZenkouShou.isEmpty()) DrawFractionTerm(d, e.ZenkouShou, y1);
+
+    const int y2 = Trunc(y1 + 1.2 * m.LineHeight);
+    DrawPlusSign(d, y2);
+    DrawIntegerTerm(d, e.KoukouSei, y2);
+    d.b.PenX = d.b.RightEdge;
+    if (!e.KoukouShou.isEmpty()) DrawFractionTerm(d, e.KoukouShou, y2);
+
+    // The labels take the colour of the glyph drawn last: the addend's point when it has one.
+    const Rgb labelColor = e.KoukouShou.isEmpty() ? pal.DigitColor : pal.PointColor;
+    d.b.OpLabelY = Trunc(d.b.OpLabelY + 0.3 * m.LineHeight);
+    const int labelX = d.b.OpLabelX;
+    DrawPartLabel(d, labelX, d.b.OpLabelY, labelColor, kAugendLabel);
+    DrawPartLabel(d, labelX, Trunc(d.b.OpLabelY + 1.3 * m.LineHeight), labelColor,
+                  kAddendLabelShort);
+    DrawPartLabel(d, labelX, Trunc(d.b.OpLabelY + 2.6 * m.LineHeight), labelColor, kSumLabel);
+
+    StepSleep(d);
+    DrawSumRule(d, Trunc(y2 + 1.2 * m.LineHeight), d.b.RightEdge + F * m.CellWidth);
+    // Carries need room between the rule and the sum.
+    int y3 = Trunc(y2 + 1.6 * m.LineHeight);
+    if (d.s.KURIAGARI == 1) y3 = Trunc(y3 + 0.3 * m.LineHeight);
+    const int carryY = Trunc(y3 - 0.4 * m.LineHeight);
+    int carry = 0;
+    StepGate(d);
+
+    QString fraction; // built from the last place towards the point
+    for (int p = F; p >= 1; --p) {
+        StepGate(d);
+        const int s = FractionDigit(e.ZenkouShou, p) + FractionDigit(e.KoukouShou, p) + carry;
+        carry = s / 10;
+        fraction += QChar(u'0' + s % 10);
+        const int x = FractionX(d, p);
+        d.b.PenX = x;
+        if (d.s.KURIAGARI == 1 && carry > 0) {
+            DrawCarry(d, Trunc(x - 1.4 * m.DigitWidth), carryY, carry);
+        }
+        DrawSumDigit(d, x, y3, s % 10);
+    }
+    fraction = Reversed(fraction);
+    DrawSumPoint(d, y3, 1);
+
+    QString integerOnesFirst;
+    const int topCol = d.b.TopCol;
+    for (int c = 0; c <= topCol; ++c) {
+        carry = AddIntegerColumn(d, c, carry, y3, carryY, integerOnesFirst);
+        // The ones digit's cell covers part of the point.
+        if (c == 0) DrawSumPoint(d, y3, 0);
+    }
+    DrawFinalCarry(d, carry, y3, integerOnesFirst);
+
+    // Zeros at the end of the fraction are crossed out: they do not count in the answer.
+    for (int p = F; p >= 1 && FractionDigit(fraction, p) == 0; --p) {
+        CellDsp(d, FractionX(d, p), y3, pal.DigitColor, m.DigitSize, 0, 1, 1);
+    }
+
+    const QString answer = NumTextNormalize(Reversed(integerOnesFirst) + u'.' + fraction);
+    WriteAdditionAnswer(d, answer, 1);
+    return 1;
+}
