@@ -1,0 +1,192 @@
+#include "arith/numtext.h"
+#include "render/answerline.h"
+#include "render/primitives.h"
+#include "render/renderers.h"
+#include "render/subtraction_columns.h"
+#include "render/subtraction_parts.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNotDrawable = -10;
+
+// How many fraction digits were typed: the working copy may already carry the padding
+// zeros of an earlier drawing of the same expression, which are not the pupil's digits.
+int TypedFractionDigits(const QString& text, int typedCount) {
+    return std::clamp(typedCount, 0, static_cast<int>(text.size()));
+}
+
+void PadFractionText(QString& text, int digits) {
+    if (text.size() < digits) text.append(QString(digits - text.size(), u'0'));
+}
+
+QString Reversed(QString text) {
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+// The minus sign stands one column left of the highest digit of either term.
+void DrawMinusSign(DrawContext& d, int y) {
+    const int W = d.m().CellWidth;
+    CellDsp(d, d.b.RightEdge - (d.b.TopCol + 2) * W, y, d.pal().SignColor, d.m().DigitSize, '-', 0,
+            1);
+}
+
+void DrawRule(DrawContext& d, int y, int fromX, int toX) {
+    LineDsp(d, fromX, y, toX, y, 4, d.pal().RuleColor);
+}
+
+} // namespace
+
+int DrawIntegerSubtraction(DrawContext& d) {
+    BoardState& b = d.b;
+    const Expression& e = b.Work;
+    const int width = static_cast<int>(std::max(e.ZenkouSei.size(), e.KoukouSei.size()));
+    const auto columns = SubtractColumns(ColumnDigits(e.ZenkouSei, {}, width, 0),
+                                         ColumnDigits(e.KoukouSei, {}, width, 0));
+    if (width == 0 || !columns) return kNotDrawable;
+
+    const CellMetrics& m = d.m();
+    const Palette& pal = d.pal();
+    const int W = m.CellWidth;
+    const int H = m.LineHeight;
+    b.RightEdge = (width + 1) * W + b.BoardLeft;
+    const int R = b.RightEdge;
+
+    const int y1 = MinuendRowY(d);
+    DrawIntegerDigits(d, e.ZenkouSei, y1);
+    b.OpLabelX = d.c.PenX();
+    b.OpLabelY = y1;
+    b.TopCol = width - 1;
+
+    const int y2 = Trunc(y1 + 1.2 * H);
+    DrawMinusSign(d, y2);
+    DrawIntegerDigits(d, e.KoukouSei, y2);
+
+    StepSleep(d);
+    b.PenX = R - width * W - W;
+    DrawRule(d, Trunc(y2 + 1.2 * H), b.PenX, R);
+    const int y3 = Trunc(y2 + 1.6 * H);
+    if (d.s.QQ_FLAG == 1) DrawSubtractionLabels(d, pal.NoteColor);
+
+    StepGate(d);
+    QString difference;
+    for (int c = 0; c <= b.TopCol; ++c) {
+        StepGate(d);
+        const SubtractionColumn& col = (*columns)[c];
+        difference.append(QChar(u'0' + col.digit));
+        const int x = R - (c + 1) * W;
+        b.PenX = x;
+        if (d.s.KURISAGARI == 1 && col.borrows) {
+            DrawBorrowMarks(d, IntegerBorrowMarks(d, x, y1), col.lenderAfter);
+        }
+        CellDsp(d, x, y3, pal.DigitColor, m.DigitSize, col.digit, 0, 1);
+    }
+    difference = Reversed(difference);
+    GrayLeadingZeros(d, difference, y3, 0);
+
+    b.CursorPhase = 1;
+    StepGate(d);
+    b.KotaeText = NumTextNormalize(difference);
+    KotaeDsp(d, Trunc(b.EqualX + 1.2 * W), y1, b.KotaeText);
+    return 1;
+}
+
+int DrawDecimalSubtraction(DrawContext& d) {
+    BoardState& b = d.b;
+    Expression& e = b.Work;
+    const int width = static_cast<int>(std::max(e.ZenkouSei.size(), e.KoukouSei.size()));
+    const int fA = TypedFractionDigits(e.ZenkouShou, e.ZenkouShouKeta);
+    const int fB = TypedFractionDigits(e.KoukouShou, e.KoukouShouKeta);
+    const int F = std::max(fA, fB);
+    const QString minuendFraction = e.ZenkouShou.left(fA);
+    const QString subtrahendFraction = e.KoukouShou.left(fB);
+    // Rightmost first: the F fraction columns, then the integer columns from the ones.
+    const auto columns = SubtractColumns(ColumnDigits(e.ZenkouSei, minuendFraction, width, F),
+                                         ColumnDigits(e.KoukouSei, subtrahendFraction, width, F));
+    if (width == 0 || !columns) return kNotDrawable;
+
+    const CellMetrics& m = d.m();
+    const Palette& pal = d.pal();
+    const int W = m.CellWidth;
+    const int H = m.LineHeight;
+    const int S = m.DigitSize;
+    b.RightEdge = (width + 1) * W + b.BoardLeft;
+    const int R = b.RightEdge;
+    const int pt = RowPointX(d);
+
+    const int y1 = MinuendRowY(d);
+    DrawIntegerDigits(d, e.ZenkouSei, y1);
+    b.OpLabelX = d.c.PenX();
+    b.OpLabelY = y1;
+    b.PenX = R;
+    if (fA > 0) DrawFractionDigits(d, minuendFraction, y1);
+
+    b.TopCol = width - 1;
+    const int y2 = Trunc(y1 + 1.2 * H);
+    DrawMinusSign(d, y2);
+    DrawIntegerDigits(d, e.KoukouSei, y2);
+    if (fB > 0) DrawFractionDigits(d, subtrahendFraction, y2);
+
+    // The shorter fraction is filled up with zeros so that every column has two digits;
+    // the working copy keeps them, as the pupil's paper does.
+    if (fB > fA) {
+        DrawFractionPadding(d, y1, fA, fB - fA);
+        PadFractionText(e.ZenkouShou, F);
+    } else if (fA > fB) {
+        DrawFractionPadding(d, y2, fB, fA - fB);
+        PadFractionText(e.KoukouShou, F);
+    }
+
+    if (d.s.QQ_FLAG == 1) DrawSubtractionLabels(d, pal.DigitColor);
+
+    StepSleep(d);
+    DrawRule(d, Trunc(y2 + 1.2 * H), R - (b.TopCol + 2) * W, R + F * W);
+    const int y4 = Trunc(y2 + 1.3 * H) + H / 3;
+
+    StepGate(d);
+    auto borrowAndWrite = [&](const SubtractionColumn& col, int x) {
+        b.PenX = x;
+        if (d.s.KURISAGARI == 1 && col.borrows) {
+            DrawBorrowMarks(d, DecimalBorrowMarks(d, x, y1), col.lenderAfter);
+        }
+        CellDsp(d, x, y4, pal.DigitColor, S, col.digit, 0, 1);
+    };
+
+    QString fraction;
+    for (int p = F; p >= 1; --p) {
+        StepGate(d);
+        const SubtractionColumn& col = (*columns)[F - p];
+        fraction.append(QChar(u'0' + col.digit));
+        borrowAndWrite(col, R + (p - 1) * W);
+    }
+    fraction = Reversed(fraction);
+    CellDsp(d, pt, y4, pal.PointColor, S, '.', 0, 1);
+
+    QString integer;
+    for (int c = 0; c <= b.TopCol; ++c) {
+        StepGate(d);
+        const SubtractionColumn& col = (*columns)[F + c];
+        integer.append(QChar(u'0' + col.digit));
+        borrowAndWrite(col, R - (c + 1) * W);
+        if (c == 0) MojiDsp(d, pt, y4, pal.PointColor, S, '.');
+    }
+    integer = Reversed(integer);
+    GrayLeadingZeros(d, integer, y4, 1);
+
+    // Zeros at the end of the fraction are struck out: they do not belong to the answer.
+    int p = F;
+    for (; p >= 1 && fraction[p - 1] == u'0'; --p) {
+        CellDsp(d, R + (p - 1) * W, y4, pal.NoteColor, S, 0, 1, 1);
+    }
+    // The struck tenths cell covers the edge of the point beside it.
+    if (p == 0 && F > 0) MojiDsp(d, pt, y4, pal.PointColor, S, '.');
+
+    StepSleep(d);
+    b.KotaeText = NumTextNormalize(integer + u'.' + fraction);
+    b.CursorPhase = 1;
+    StepGate(d);
+    KotaeDsp(d, Trunc(b.EqualX + 1.2 * W), y1, b.KotaeText);
+    return 1;
+}
