@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/boardhost.h"
+#include "app/boardstate.h"
+#include "app/settings.h"
+#include "arith/division.h"
+#include "render/canvas.h"
+#include "render/drawcontext.h"
+
+#include <QString>
+
+// The board: the expression being typed, the drawn calculation and the display list that
+// the window replays. Every command records onto the screen canvas; nothing is painted
+// here.
+class Board {
+public:
+    Board(Settings& settings, WarizanKiroku& division, BoardHost& host,
+          const TextMeasurer& measurer);
+
+    BoardState& State() { return b_; }
+    const BoardState& State() const { return b_; }
+    Settings& Config() { return s_; }
+    WarizanKiroku& Division() { return w_; }
+    Canvas& Screen() { return screen_; }
+
+    // Measures the cell grid from the board font (FONTNAME at DigitSize) and places the
+    // expression line; called at start-up and after every font change.
+    void ApplyFont(int digitSize, int carrySize);
+    void ApplyPalette();
+    void SetWindowSize(int width, int height);
+
+    // Typing.
+    void InputChar(QChar ch);
+    bool KetaCheck();
+    void SikiSave();
+    void SikiLoad();
+    void NyuryokuClear();
+    void R1Click();
+    void VK_DeleteKey();
+    void BackSpace();
+    void Hukkatu();
+    void ReCalcButtonClick();
+    void PaiKey();
+    void TypeText(const QString& keys);
+
+    // Painting.
+    void Dispatcher(Canvas& canvas);
+    void ExprLineDraw(DrawContext& d);
+    void FormPaint();
+    void HomeDsp();
+    void ScrollUp();
+    void ScrollDown();
+    void GamenClear();
+
+    // Records the whole board onto another surface (printing, the command-line renderer):
+    // the same drawing as FormPaint, without pauses and gates.
+    void RecordWhole(Canvas& canvas);
+
+    // Fills the blinking cursor box (an overlay of the window, never recorded).
+    QRect CursorBox() const;
+
+private:
+    DrawContext Context(Canvas& canvas) { return DrawContext{canvas, b_, s_, w_, host_}; }
+    void DrawPrompt(Canvas& canvas);
+    void EraseCursorBox();
+    void EqualProcedure();
+    bool EqualChecksPass();
+    void RedrawWithoutLastChar();
+    void RunRenderer(DrawContext& d);
+
+    Settings& s_;
+    WarizanKiroku& w_;
+    BoardHost& host_;
+    BoardState b_;
+    Canvas screen_;
+};

@@ -1,0 +1,74 @@
+#include "app/stepplayer.h"
+
+StepPlayer::StepPlayer(const Canvas& canvas, std::function<int()> delayTenths, QObject* parent)
+    : QObject(parent), canvas_(canvas), delayTenths_(std::move(delayTenths)) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &StepPlayer::PauseElapsed);
+}
+
+void StepPlayer::Restart() {
+    timer_.stop();
+    waiting_ = Waiting::None;
+    generation_ = canvas_.Generation();
+    visible_ = 0;
+    Run();
+}
+
+void StepPlayer::CatchUp() {
+    if (generation_ != canvas_.Generation()) {
+        // A new list replaces whatever was being unfolded.
+        const bool wasPlaying = waiting_ != Waiting::None;
+        timer_.stop();
+        waiting_ = Waiting::None;
+        generation_ = canvas_.Generation();
+        visible_ = 0;
+        Run();
+        if (wasPlaying && waiting_ == Waiting::None) emit Finished();
+        return;
+    }
+    if (waiting_ != Waiting::None) return;
+    Run();
+}
+
+void StepPlayer::Run() {
+    const auto& ops = canvas_.Ops();
+    const int size = static_cast<int>(ops.size());
+    const bool wasPlaying = waiting_ != Waiting::None;
+    waiting_ = Waiting::None;
+    while (visible_ < size) {
+        const CanvasOp& op = ops[visible_++];
+        if (op.kind == CanvasOp::Gate) {
+            waiting_ = Waiting::Gate;
+            break;
+        }
+        if (op.kind == CanvasOp::Pause) {
+            const int tenths = delayTenths_();
+            if (tenths <= 0) continue;
+            waiting_ = Waiting::Pause;
+            timer_.start(tenths * 100);
+            break;
+        }
+    }
+    emit Advanced();
+    if (waiting_ == Waiting::None && wasPlaying) emit Finished();
+}
+
+void StepPlayer::PauseElapsed() {
+    if (waiting_ != Waiting::Pause) return;
+    Run();
+}
+
+bool StepPlayer::Go() {
+    if (waiting_ != Waiting::Gate) return false;
+    Run();
+    return true;
+}
+
+void StepPlayer::Finish() {
+    timer_.stop();
+    const bool wasPlaying = waiting_ != Waiting::None;
+    waiting_ = Waiting::None;
+    visible_ = static_cast<int>(canvas_.Ops().size());
+    emit Advanced();
+    if (wasPlaying) emit Finished();
+}

@@ -1,0 +1,90 @@
+// Unfolding a recorded drawing: pauses wait, gates wait for Go, a new list restarts.
+
+#include "app/stepplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+struct PlayerFixture : ::testing::Test {
+    FixedMeasurer measurer;
+    Canvas canvas{measurer};
+    int delay = 0;
+    StepPlayer player{canvas, [this] { return delay; }};
+    int finished = 0;
+
+    PlayerFixture() {
+        QObject::connect(&player, &StepPlayer::Finished, [this] { ++finished; });
+    }
+    void Text() { canvas.TextOut(0, 0, QStringLiteral("1")); }
+};
+
+TEST_F(PlayerFixture, GatesStopUntilGo) {
+    Text();
+    canvas.RecordGate();
+    Text();
+    canvas.RecordGate();
+    Text();
+    player.CatchUp();
+    EXPECT_EQ(player.Visible(), 2);
+    EXPECT_TRUE(player.AtGate());
+    EXPECT_TRUE(player.Go());
+    EXPECT_EQ(player.Visible(), 4);
+    EXPECT_TRUE(player.Go());
+    EXPECT_EQ(player.Visible(), 5);
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(player.Go());
+}
+
+TEST_F(PlayerFixture, ZeroDelayPausesDoNotWait) {
+    Text();
+    canvas.RecordPause();
+    Text();
+    player.CatchUp();
+    EXPECT_EQ(player.Visible(), 3);
+    EXPECT_FALSE(player.Playing());
+}
+
+TEST_F(PlayerFixture, PauseWaitsTheDelayReadWhenItStarts) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    delay = 1; // 100 ms
+    Text();
+    canvas.RecordPause();
+    Text();
+    QElapsedTimer clock;
+    clock.start();
+    player.CatchUp();
+    EXPECT_EQ(player.Visible(), 2);
+    while (player.Playing() && clock.elapsed() < 5000)
+        app.processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_GE(clock.elapsed(), 90);
+    EXPECT_EQ(player.Visible(), 3);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(PlayerFixture, NewListRestartsAndFinishShowsAll) {
+    Text();
+    canvas.RecordGate();
+    Text();
+    player.CatchUp();
+    ASSERT_TRUE(player.AtGate());
+    canvas.Clear();
+    Text();
+    Text();
+    player.CatchUp();
+    EXPECT_EQ(player.Visible(), 2);
+    EXPECT_FALSE(player.Playing());
+    canvas.RecordGate();
+    Text();
+    player.CatchUp();
+    EXPECT_TRUE(player.AtGate());
+    player.Finish();
+    EXPECT_EQ(player.Visible(), 4);
+}
+
+} // namespace
