@@ -1,0 +1,64 @@
+#include "app/window/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+// A logout or kill asks the window to close as its Exit command does, so the settings are
+// saved. The handler only writes to a pipe; the window is closed from the event loop.
+void RouteTerminationSignals(QWidget* window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
+        window->close();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(sig, &action, nullptr);
+}
+
+QString LockPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/PIMOLIN_M3.lock");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+
+    // One copy at a time. A lock left by a crashed run names a dead process and is taken
+    // over; a live one makes this start leave quietly.
+    QLockFile lock(LockPath());
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) return 1;
+
+    QApplication::setApplicationName(QStringLiteral("hissan"));
+    TKokubanFormM window;
+    RouteTerminationSignals(&window);
+    window.show();
+    const int result = app.exec();
+    return result == 0 ? 0 : result;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/board.h"
+#include "app/stepplayer.h"
+
+#include <QWidget>
+
+// The blackboard: replays the visible part of the recorded list and draws the blinking
+// cursor box over it.
+class BoardWidget : public QWidget {
+    Q_OBJECT
+public:
+    BoardWidget(Board& board, const StepPlayer& player, QWidget* parent = nullptr);
+
+signals:
+    void LeftClicked();
+    void WheelUp();
+    void WheelDown();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    Board& board_;
+    const StepPlayer& player_;
+};

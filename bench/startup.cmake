@@ -1,0 +1,2 @@
+add_executable(bench_startup_probe ${CMAKE_CURRENT_SOURCE_DIR}/startup_probe.cpp)
+target_link_libraries(bench_startup_probe PRIVATE hissan_gui)
