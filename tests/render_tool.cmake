@@ -1,0 +1,8 @@
+# End-to-end runs of the built hissan-render; the driver gets the tool's path as its argument.
+if(TARGET hissan-render)
+  add_executable(test_render_tool ${CMAKE_CURRENT_LIST_DIR}/test_render_tool.cpp)
+  target_link_libraries(test_render_tool PRIVATE Qt6::Gui GTest::gtest)
+  add_dependencies(test_render_tool hissan-render)
+  add_test(NAME test_render_tool COMMAND test_render_tool $<TARGET_FILE:hissan-render>)
+  set_tests_properties(test_render_tool PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/hissan-render/overrides.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct RenderOptions {
+    std::vector<SettingOverride> overrides;
+    QString iniPath; // empty: start from the defaults
+    QString pngPath;
+    QString svgPath;
+    QString pdfPath;
+    QString opsPath; // "-": standard output
+    int width = 0;   // 0: fit the drawing
+    int height = 0;
+    bool answer = false;
+    QString keys; // the expression as board keys (see keys.h)
+};
+
+struct CliParse {
+    enum class Outcome { Run, Help, UsageError };
+    Outcome outcome = Outcome::Run;
+    RenderOptions options;
+    QString error;
+};
+
+// Reads the arguments after the program name. Options take their value as the next argument
+// or after "="; "--" ends the options; every argument that is no option is part of the
+// expression.
+CliParse ParseArgs(const QStringList& args);
+
+QString UsageText();

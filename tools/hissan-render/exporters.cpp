@@ -1,0 +1,116 @@
+#include "tools/hissan-render/exporters.h"
+
+#include "app/window/canvaspainter.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace {
+
+// Dots per metre that Qt turns back into kScreenDpi.
+constexpr int kScreenDotsPerMeter = 3780;
+
+QString CheckSize(const QRect& area) {
+    if (area.width() > kMaxOutputSide || area.height() > kMaxOutputSide) {
+        return QStringLiteral("the picture would be %1 x %2 pixels, more than %3 on a side")
+            .arg(area.width())
+            .arg(area.height())
+            .arg(kMaxOutputSide);
+    }
+    return {};
+}
+
+void PaintArea(QPainter& painter, const std::vector<CanvasOp>& ops, const QRect& area,
+               Rgb background, const QPaintDevice* device) {
+    painter.fillRect(QRect(QPoint(0, 0), area.size()), QColor::fromRgb(background));
+    painter.translate(-area.topLeft());
+    PaintOps(painter, ops, static_cast<int>(ops.size()), device);
+}
+
+} // namespace
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.commit()) return file.errorString();
+    return {};
+}
+
+QImage ScreenDevice() {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kScreenDotsPerMeter);
+    image.setDotsPerMeterY(kScreenDotsPerMeter);
+    return image;
+}
+
+QRect DrawingBounds(const std::vector<CanvasOp>& ops, const TextMeasurer& measurer) {
+    QRect bounds;
+    for (size_t i = 1; i < ops.size(); ++i) {
+        const CanvasOp& op = ops[i];
+        switch (op.kind) {
+        case CanvasOp::Fill:
+            bounds |= op.rect;
+            break;
+        case CanvasOp::Text:
+            bounds |= QRect(op.from, measurer.Measure(op.text, op.font));
+            break;
+        case CanvasOp::Line: {
+            const int half = (op.width + 1) / 2;
+            bounds |= QRect(op.from, op.to).normalized().adjusted(-half, -half, half, half);
+            break;
+        }
+        case CanvasOp::Pause:
+        case CanvasOp::Gate:
+            break;
+        }
+    }
+    return bounds;
+}
+
+QRect OutputArea(const QRect& bounds, int margin, int width, int height) {
+    const QRect drawn = bounds.isValid() ? bounds : QRect(0, 0, 1, 1);
+    QRect area = drawn.adjusted(-margin, -margin, margin, margin);
+    if (width > 0) area.setWidth(width);
+    if (height > 0) area.setHeight(height);
+    return area;
+}
+
+QString SavePng(const QString& path, const std::vector<CanvasOp>& ops, const QRect& area,
+                Rgb background) {
+    if (QString tooBig = CheckSize(area); !tooBig.isEmpty()) return tooBig;
+    QImage image(area.size(), QImage::Format_RGB32);
+    if (image.isNull()) return QStringLiteral("not enough memory for the picture");
+    image.setDotsPerMeterX(kScreenDotsPerMeter);
+    image.setDotsPerMeterY(kScreenDotsPerMeter);
+    {
+        QPainter painter(&image);
+        PaintArea(painter, ops, area, background, &image);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return QStringLiteral("the PNG could not be encoded");
+    return WriteWholeFile(path, bytes);
+}
+
+QString SaveSvg(const QString& path, const std::vector<CanvasOp>& ops, const QRect& area,
+                Rgb background, const QString& title) {
+    if (QString tooBig = CheckSize(area); !tooBig.isEmpty()) return tooBig;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(kScreenDpi);
+    svg.setSize(area.size());
+    svg.setViewBox(QRect(QPoint(0, 0), area.size()));
+    svg.setTitle(title);
+    {
+        QPainter painter;
+        if (!painter.begin(&svg)) return QStringLiteral("the SVG could not be started");
+        PaintArea(painter, ops, area, background, &svg);
+    }
+    return WriteWholeFile(path, bytes);
+}

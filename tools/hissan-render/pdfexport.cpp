@@ -1,0 +1,63 @@
+#include "tools/hissan-render/pdfexport.h"
+
+#include "app/window/canvaspainter.h"
+#include "app/window/qtmeasurer.h"
+#include "render/palette.h"
+#include "tools/hissan-render/exporters.h"
+#include "tools/hissan-render/recording.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+int ScreenToDevice(int screenPixels, int dpi) {
+    return static_cast<int>(static_cast<qint64>(screenPixels) * dpi / kScreenDpi);
+}
+
+} // namespace
+
+QString SavePdf(Board& board, ConsoleHost& host, const QString& path, int width, int height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("hissan-render"));
+    writer.setTitle(board.State().SikiText);
+    const int dpi = writer.resolution();
+
+    const QtMeasurer measurer(&writer);
+    Canvas canvas(measurer, board.Config().FONTNAME);
+    RecordPrinted(board, host, canvas);
+    const std::vector<CanvasOp>& ops = canvas.Ops();
+
+    const QRect area = OutputArea(DrawingBounds(ops, measurer), ScreenToDevice(kOutputMargin, dpi),
+                                  width > 0 ? ScreenToDevice(width, dpi) : 0,
+                                  height > 0 ? ScreenToDevice(height, dpi) : 0);
+    const int maxSide = ScreenToDevice(kMaxOutputSide, dpi);
+    if (area.width() > maxSide || area.height() > maxSide) {
+        return QStringLiteral("the page would be larger than %1 x %1 screen pixels")
+            .arg(kMaxOutputSide);
+    }
+
+    const QSizeF pagePoints(area.width() * kPointsPerInch / dpi,
+                            area.height() * kPointsPerInch / dpi);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(pagePoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    {
+        QPainter painter;
+        if (!painter.begin(&writer)) return QStringLiteral("the PDF could not be started");
+        painter.fillRect(QRect(QPoint(0, 0), area.size()),
+                         QColor::fromRgb(PaletteFor(1).BoardColor));
+        painter.translate(-area.topLeft());
+        PaintOps(painter, ops, static_cast<int>(ops.size()), &writer);
+    }
+
+    return WriteWholeFile(path, bytes);
+}

@@ -1,0 +1,128 @@
+#include "tools/hissan-render/renderjob.h"
+
+#include "app/board.h"
+#include "app/settings.h"
+#include "app/window/qtmeasurer.h"
+#include "render/primitives.h"
+#include "tools/hissan-render/consolehost.h"
+#include "tools/hissan-render/exporters.h"
+#include "tools/hissan-render/keys.h"
+#include "tools/hissan-render/opstext.h"
+#include "tools/hissan-render/overrides.h"
+#include "tools/hissan-render/pdfexport.h"
+#include "tools/hissan-render/recording.h"
+
+namespace {
+
+constexpr int kPanelHeight = 65;
+
+// The start of the main window: settings corrected, font measured, the conditions window's
+// start-up, then the overrides as if set with the controls, and an empty board.
+QString StartBoard(Board& board, ConsoleHost& host, const RenderOptions& options) {
+    Settings& s = board.Config();
+    BoardState& b = board.State();
+    b.PanelOffset = s.PANELFLAG == 1 ? kPanelHeight : 0;
+    board.NyuryokuClear();
+    b.KotaeZumi = 0;
+    b.EnzanshiAri = 0;
+    board.ApplyPalette();
+    board.ApplyFont(s.FONTSIZE, Trunc(s.FONTSIZE * 0.4));
+    ApplyStartupConditions(s, b);
+    const QString refusal = ApplyOverrides(board, host, options.overrides);
+    board.SetWindowSize(s.WIDTH, s.HEIGHT);
+    board.R1Click();
+    return refusal;
+}
+
+void TypeKeys(Board& board, const QString& keys) {
+    for (QChar key : keys) {
+        if (key == kPiKey) {
+            board.PaiKey();
+        } else {
+            board.InputChar(key);
+        }
+    }
+}
+
+QString AnswerLine(const BoardState& b) {
+    QString line = b.AnswerShown;
+    if (b.RemainderShown != QStringLiteral("0")) {
+        line += QStringLiteral(" あまり ") + b.RemainderShown;
+    }
+    return line;
+}
+
+// An output that could not be written is reported and remembered.
+void Report(const QString& path, const QString& failure, bool& failed) {
+    if (failure.isEmpty()) return;
+    PrintErr(QStringLiteral("hissan-render: cannot write \"%1\": %2\n").arg(path, failure));
+    failed = true;
+}
+
+} // namespace
+
+int RunRender(const RenderOptions& options) {
+    Settings settings = options.iniPath.isEmpty() ? Settings{} : LoadSettings(options.iniPath);
+    ApplyStartupCorrections(settings);
+    const QImage screen = ScreenDevice();
+    const QtMeasurer measurer(&screen);
+    WarizanKiroku division;
+    ConsoleHost host;
+    Board board(settings, division, host, measurer);
+
+    if (const QString refusal = StartBoard(board, host, options); !refusal.isEmpty()) {
+        PrintErr(QStringLiteral("hissan-render: ") + refusal + u'\n');
+        return kExitUsage;
+    }
+    TypeKeys(board, options.keys);
+
+    const BoardState& b = board.State();
+    // The answer line records what it showed; a refused "=" or a missing one leaves it empty.
+    const bool drawn = b.KotaeZumi == 1 && !b.RemainderShown.isEmpty();
+    // A key the board refused (too many digits, a second point) would draw another
+    // calculation than the one asked for.
+    const bool everyKeyTaken = b.SikiText == ExpectedBoardText(options.keys, settings.PaiText);
+    // Only the calculation that was asked for has an answer worth printing.
+    const bool answered = drawn && everyKeyTaken;
+    if (!drawn && host.MessageCount() == 0) {
+        PrintErr(QStringLiteral("hissan-render: no calculation was drawn: the expression does "
+                                "not end with an accepted \"=\"\n"));
+    } else if (drawn && !everyKeyTaken) {
+        PrintErr(QStringLiteral("hissan-render: the board did not take every key; it drew "
+                                "\"%1\"\n")
+                     .arg(b.SikiText));
+    }
+
+    bool failed = false;
+    if (!options.pngPath.isEmpty() || !options.svgPath.isEmpty()) {
+        Canvas canvas(measurer, settings.FONTNAME);
+        RecordFinished(board, host, canvas);
+        const QRect area = OutputArea(DrawingBounds(canvas.Ops(), measurer), kOutputMargin,
+                                      options.width, options.height);
+        const Rgb background = b.Colors.BoardColor;
+        if (!options.pngPath.isEmpty()) {
+            Report(options.pngPath, SavePng(options.pngPath, canvas.Ops(), area, background),
+                   failed);
+        }
+        if (!options.svgPath.isEmpty()) {
+            Report(options.svgPath,
+                   SaveSvg(options.svgPath, canvas.Ops(), area, background, b.SikiText), failed);
+        }
+    }
+    if (!options.pdfPath.isEmpty()) {
+        Report(options.pdfPath,
+               SavePdf(board, host, options.pdfPath, options.width, options.height), failed);
+    }
+    if (!options.opsPath.isEmpty()) {
+        const QString text = OpsText(board.Screen().Ops());
+        if (options.opsPath == QStringLiteral("-")) {
+            PrintOut(text);
+        } else {
+            Report(options.opsPath, WriteWholeFile(options.opsPath, text.toUtf8()), failed);
+        }
+    }
+    if (options.answer && answered) PrintOut(AnswerLine(b) + u'\n');
+
+    if (failed) return kExitUsage;
+    return answered ? kExitDrawn : kExitRefused;
+}
