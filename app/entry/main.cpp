@@ -1,7 +1,9 @@
 #include "app/window/mainwindow.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -44,6 +46,23 @@ QString LockPath() {
     return folder + QStringLiteral("/PIMOLIN_M3.lock");
 }
 
+// A run killed while it was writing its lock leaves a file without an owner to check;
+// once it is a moment old it cannot belong to a starting copy and is taken over.
+bool TakeLock(QLockFile& lock) {
+    if (lock.tryLock(0)) return true;
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    const QString path = LockPath();
+    const bool unreadable = !lock.getLockInfo(&pid, &host, &app);
+    const qint64 ageMs = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+    if (lock.error() == QLockFile::LockFailedError && unreadable && ageMs > 2000) {
+        lock.removeStaleLockFile();
+        return lock.tryLock(0);
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,7 +72,7 @@ int main(int argc, char* argv[]) {
     // over; a live one makes this start leave quietly.
     QLockFile lock(LockPath());
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) return 1;
+    if (!TakeLock(lock)) return 1;
 
     QApplication::setApplicationName(QStringLiteral("hissan"));
     TKokubanFormM window;

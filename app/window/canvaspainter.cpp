@@ -6,12 +6,29 @@
 #include <QFontMetrics>
 #include <QPen>
 
+#include <deque>
+
 void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, int count,
               const QPaintDevice* device) {
     const int end = std::min<int>(count, static_cast<int>(ops.size()));
-    FontSpec currentSpec;
-    QFont currentFont;
-    bool haveFont = false;
+    // Fonts change often between digits, carries and labels; each distinct font is built
+    // and measured once per replay.
+    struct PreparedFont {
+        FontSpec spec;
+        QFont font;
+        int ascent;
+    };
+    std::deque<PreparedFont> fonts;
+    const PreparedFont* current = nullptr;
+    auto prepare = [&](const FontSpec& spec) -> const PreparedFont* {
+        for (const PreparedFont& f : fonts) {
+            if (f.spec == spec) return &f;
+        }
+        QFont font = BoardQFont(spec, device);
+        const int ascent = QFontMetrics(font, const_cast<QPaintDevice*>(device)).ascent();
+        fonts.push_back({spec, font, ascent});
+        return &fonts.back();
+    };
     for (int i = 0; i < end; ++i) {
         const CanvasOp& op = ops[i];
         switch (op.kind) {
@@ -19,15 +36,12 @@ void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, int count,
             painter.fillRect(op.rect, QColor::fromRgb(op.color));
             break;
         case CanvasOp::Text: {
-            if (!haveFont || !(op.font == currentSpec)) {
-                currentSpec = op.font;
-                currentFont = BoardQFont(op.font, device);
-                haveFont = true;
-                painter.setFont(currentFont);
+            if (!current || !(current->spec == op.font)) {
+                current = prepare(op.font);
+                painter.setFont(current->font);
             }
             painter.setPen(QColor::fromRgb(op.color));
-            const QFontMetrics metrics(currentFont, const_cast<QPaintDevice*>(device));
-            painter.drawText(QPoint(op.from.x(), op.from.y() + metrics.ascent()), op.text);
+            painter.drawText(QPoint(op.from.x(), op.from.y() + current->ascent), op.text);
             break;
         }
         case CanvasOp::Line: {

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QSet>
 
 namespace {
 
@@ -11,7 +12,11 @@ const QString kFallbackFace = QStringLiteral("IPAGothic");
 } // namespace
 
 void MapBoardFace(const QString& face) {
-    if (face.isEmpty() || QFontDatabase::hasFamily(face)) return;
+    // Looking a family up walks the whole font database; each face is checked once.
+    static QSet<QString> checked;
+    if (face.isEmpty() || checked.contains(face)) return;
+    checked.insert(face);
+    if (QFontDatabase::hasFamily(face)) return;
     if (QFont::substitute(face) != face) return;
     QFont::insertSubstitution(face, kFallbackFace);
 }

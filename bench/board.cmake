@@ -1,0 +1,5 @@
+if(benchmark_FOUND)
+  add_executable(bench_board ${CMAKE_CURRENT_LIST_DIR}/bench_board.cpp)
+  target_include_directories(bench_board PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(bench_board PRIVATE hissan_gui benchmark::benchmark)
+endif()
