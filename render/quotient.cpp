@@ -1,0 +1,113 @@
+#include "render/quotient.h"
+
+namespace {
+
+struct Parts {
+    QString sei;
+    QString shou;
+    bool point = false;
+};
+
+Parts Split(const QString& t) {
+    const qsizetype dot = t.indexOf(u'.');
+    if (dot < 0) return {t, QString(), false};
+    return {t.left(dot), t.mid(dot + 1), true};
+}
+
+// The digit `fromRight` places left of the last one, or a null character past the start.
+QChar DigitFromRight(const QString& digits, qsizetype fromRight) {
+    return fromRight < digits.size() ? digits[digits.size() - 1 - fromRight] : QChar();
+}
+
+} // namespace
+
+QString QuotientToPlaces(const QString& shou, int places) {
+    const qsizetype dot = shou.indexOf(u'.');
+    if (dot < 0) return shou;
+    if (places <= 0) return shou.left(dot);
+    return shou.left(dot + 1 + places);
+}
+
+bool IsZeroText(const QString& t) {
+    for (QChar ch : t) {
+        if (ch != u'0' && ch != u'.') return false;
+    }
+    return true;
+}
+
+bool IsBelowOne(const QString& t) {
+    return IsZeroText(Split(t).sei);
+}
+
+int FractionLength(const QString& t) {
+    const qsizetype dot = t.indexOf(u'.');
+    return dot < 0 ? 0 : static_cast<int>(t.size() - dot - 1);
+}
+
+QString RoundedUpText(const QString& shou) {
+    const Parts s = Split(shou);
+    if (!s.point || s.shou.isEmpty()) return shou;
+    QString digits = s.sei + s.shou.left(s.shou.size() - 1);
+    qsizetype seiLength = s.sei.size();
+    qsizetype i = digits.size() - 1;
+    for (; i >= 0; --i) {
+        if (digits[i] != u'9') {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            break;
+        }
+        digits[i] = u'0';
+    }
+    if (i < 0) {
+        digits.prepend(u'1');
+        ++seiLength;
+    }
+    if (digits.size() == seiLength) return digits;
+    return digits.left(seiLength) + u'.' + digits.mid(seiLength);
+}
+
+QString RoundedDownText(const QString& shou) {
+    if (!shou.contains(u'.')) return shou;
+    QString t = shou.left(shou.size() - 1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t;
+}
+
+std::vector<RoundingChange> RoundingUpChanges(const QString& shou) {
+    std::vector<RoundingChange> changes;
+    const Parts s = Split(shou);
+    if (!s.point || s.shou.isEmpty()) return changes;
+    const Parts t = Split(RoundedUpText(shou));
+
+    // Zeros the carry leaves at the end of the rounded places are struck as they are written:
+    // they do not belong to the answer.
+    bool trailingZero = true;
+    for (qsizetype place = s.shou.size() - 1; place >= 1; --place) {
+        const QChar now = t.shou[place - 1];
+        const QChar was = s.shou[place - 1];
+        if (now != u'0') trailingZero = false;
+        if (now == was) return changes;
+        changes.push_back({static_cast<int>(place), was, now, trailingZero && now == u'0', false});
+    }
+
+    bool movesPoint = true;
+    for (qsizetype fromRight = 0; fromRight < t.sei.size(); ++fromRight) {
+        const QChar now = DigitFromRight(t.sei, fromRight);
+        const QChar was = DigitFromRight(s.sei, fromRight);
+        if (now == was) return changes;
+        changes.push_back({-static_cast<int>(fromRight), was, now, false, movesPoint});
+        movesPoint = false;
+    }
+    return changes;
+}
+
+QString QuotientLabelText(bool decimalLayout, bool rounding, const QString& quotient) {
+    const int places = FractionLength(quotient);
+    if (places == 0) {
+        const QString text = decimalLayout ? QStringLiteral("←[商:%1ケタの整数］")
+                                           : QStringLiteral("←［商:%1ケタの整数］");
+        return text.arg(quotient.size());
+    }
+    const QString text = rounding ? QStringLiteral("←［商:%1ケタ,末位:小数第%2位を四捨五入］")
+                                  : QStringLiteral("←［商:%1ケタ,末位:小数第%2位］");
+    return text.arg(quotient.size() - 1).arg(places);
+}

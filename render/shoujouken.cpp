@@ -1,0 +1,123 @@
+#include "render/shoujouken.h"
+
+#include "arith/numtext.h"
+#include "render/answerline.h"
+#include "render/primitives.h"
+#include "render/quotient.h"
+
+#include <algorithm>
+
+namespace {
+
+// A quotient below 1 has its ones digit and the zeros before its first significant digit
+// drawn in the aid colour; a struck digit keeps the colour it was drawn in.
+Rgb QuotientDigitColor(const DrawContext& d, const QString& shou, int place) {
+    if (!IsBelowOne(shou)) return d.pal().DigitColor;
+    const qsizetype dot = shou.indexOf(u'.');
+    for (int k = 1; k <= place; ++k) {
+        if (dot + k >= shou.size() || shou[dot + k] != u'0') return d.pal().DigitColor;
+    }
+    return d.pal().AidColor;
+}
+
+int TrailingFractionZeros(const QString& shou) {
+    int zeros = 0;
+    for (qsizetype i = shou.size() - 1; i >= 0 && shou[i] == u'0'; --i)
+        ++zeros;
+    return std::min(zeros, FractionLength(shou));
+}
+
+} // namespace
+
+int RefreshShouJouken(Settings& s, const ShouJoukenBoxes& boxes) {
+    if (boxes.ToPlace) s.SHOU_ITI = kShouToPlace;
+    if (boxes.Rounding) s.SHOU_ITI = kShouRounding;
+    if (boxes.UntilExact) s.SHOU_ITI = kShouUntilExact;
+    return -1;
+}
+
+ShouJoukenHold AdjustShouJouken(Settings& s, const WarizanKiroku& w) {
+    ShouJoukenHold hold{s.SHOU_ITI, s.POINTMAX, false};
+    if (s.SHOU_ITI == kShouRounding && w.ExactKeta < s.POINTMAX) {
+        s.POINTMAX = std::max(w.ExactKeta, 0);
+        hold.adjusted = true;
+    }
+    if (s.SHOU_ITI == kShouRounding && w.ShouSeisuFlag == 1) {
+        s.SHOU_ITI = kShouToPlace;
+        hold.adjusted = true;
+    }
+    return hold;
+}
+
+ShouJoukenHold BeginShouJouken(DrawContext& d) {
+    if (const auto* source = dynamic_cast<const ShouJoukenSource*>(&d.ui)) {
+        RefreshShouJouken(d.s, source->ShouJoukenBoxStates());
+    }
+    return AdjustShouJouken(d.s, d.w);
+}
+
+void RestoreShouJouken(Settings& s, const ShouJoukenHold& hold) {
+    s.SHOU_ITI = hold.shouIti;
+    s.POINTMAX = hold.pointMax;
+}
+
+int AnswerLineX(const DrawContext& d) {
+    return Trunc(d.b.EqualX + 1.2 * d.m().CellWidth);
+}
+
+QString DrawRoundingMarks(DrawContext& d, const QString& shou, const QuotientRow& row) {
+    const CellMetrics& m = d.m();
+    const Palette& pal = d.pal();
+    const int places = FractionLength(shou);
+    const int smallSize = Trunc(0.7 * m.DigitSize);
+    const int smallY = Trunc(row.y - 0.55 * m.CellWidth);
+    auto placeX = [&](int place) { return row.onesX + place * m.CellWidth; };
+    auto strikeDigit = [&](int place, QChar digit) {
+        CellDsp(d, placeX(place), row.y, QuotientDigitColor(d, shou, place), m.DigitSize,
+                digit.unicode(), 1, 1);
+    };
+
+    QString answer;
+    const QChar roundingDigit = shou.isEmpty() ? QChar() : shou.back();
+    if (places > 0 && roundingDigit >= u'5') {
+        StepGate(d);
+        strikeDigit(places, roundingDigit);
+        for (const RoundingChange& change : RoundingUpChanges(shou)) {
+            StepGate(d);
+            if (!change.oldDigit.isNull()) strikeDigit(change.place, change.oldDigit);
+            const int smallX = placeX(change.place) + Trunc(0.1 * m.CellWidth);
+            if (change.struck) {
+                CellDsp(d, smallX, smallY, pal.DigitColor, smallSize, change.newDigit.unicode(), 1,
+                        0);
+            } else {
+                StepGate(d);
+                CellDsp(d, smallX, smallY, pal.DigitColor, smallSize, change.newDigit.unicode(), 0,
+                        1);
+            }
+            if (change.movesPoint) {
+                // The point follows the changed ones digit, and the small figures get theirs.
+                StepGate(d);
+                const int pointX = placeX(change.place + 1);
+                CellDsp(d, pointX, row.y, pal.AidColor, m.DigitSize, '.', 0, 1);
+                CellDsp(d, pointX - Trunc(0.1 * m.CellWidth), smallY, pal.AidColor, smallSize, '.',
+                        0, 0);
+            }
+        }
+        answer = NumTextNormalize(RoundedUpText(shou));
+    } else if (places > 0) {
+        StepGate(d);
+        const int zeros = TrailingFractionZeros(shou);
+        if (zeros == 0) strikeDigit(places, roundingDigit);
+        for (int place = places - zeros + 1; place <= places && zeros > 0; ++place) {
+            strikeDigit(place, u'0');
+        }
+        answer = NumTextNormalize(RoundedDownText(shou));
+    } else {
+        answer = NumTextNormalize(shou);
+    }
+
+    StepGate(d);
+    d.b.CursorPhase = 1;
+    DrawAnswerLine(d, AnswerLineX(d), 0, answer, QStringLiteral("0"));
+    return answer;
+}
