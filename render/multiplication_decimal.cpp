@@ -7,10 +7,6 @@
 
 namespace {
 
-// How far the sum row moves up to lie over the only partial product, in lines: indexed by
-// whether the multiplier has fraction digits and whether carries are shown.
-constexpr double kOverlayLift[2][2] = {{1.56, 1.9}, {1.68, 2.38}};
-
 struct DecimalLayout {
     int right = 0;        // RightEdge: as wide as the longest possible product
     int productRight = 0; // the partial products end one column left of this
@@ -49,6 +45,7 @@ ProductRows MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const Mul
     ProductGrid grid;
     int zeroRows = 0;
     int y = rowY(0);
+    int productY = y; // the row of the last partial product written
     for (int j = 0; j < tB; ++j) {
         const int pos = tB - 1 - j;
         const int digit = DigitValue(b.taking[pos]);
@@ -64,6 +61,7 @@ ProductRows MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const Mul
         }
         DrawPartialProduct(d, grid, multiplicand, digit, j, Rp, y,
                            {Trunc(y - 0.45 * H), pal.CarryColor});
+        productY = y;
     }
 
     ProductRows rows;
@@ -73,13 +71,14 @@ ProductRows MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const Mul
     const int places = SignificantLength(multiplicand) + SignificantLength(b.taking);
     double k = Trunc(y + 1.2 * H);
     if (rows.single) {
-        k -= kOverlayLift[b.shou.isEmpty() ? 0 : 1][d.s.KURIAGARI == 1 ? 1 : 0] * H;
         rows.overY = at.ruleY;
     } else {
         rows.overY = Trunc(k) + H / 20;
         LineDsp(d, Rp - places * W, rows.overY, Rp, rows.overY, 3, pal.MarkColor);
     }
-    rows.sumY = Trunc(k + 0.4 * H + at.room);
+    // One partial product is its own sum: the sums are written on exactly its row, so that
+    // no edge of the digits below shows through.
+    rows.sumY = rows.single ? productY : Trunc(k + 0.4 * H + at.room);
     rows.onesFirst =
         DrawColumnSums(d, grid, places, Rp, rows.sumY, {Trunc(rows.sumY - 0.4 * H), pal.NoteColor});
     d.b.TopCol = static_cast<int>(rows.onesFirst.size()) - 1;

@@ -41,6 +41,7 @@ QString MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm
     ProductGrid grid;
     int zeroRows = 0;
     int rowY = at.baseY;
+    int productY = at.baseY; // the row of the last partial product written
     int firstRowDigits = 0;
     for (int j = 0; j < nB; ++j) {
         const int digit = DigitValue(b.taking[nB - 1 - j]);
@@ -52,6 +53,7 @@ QString MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm
         }
         const int written = DrawPartialProduct(d, grid, a.taking, digit, j, R, rowY,
                                                {rowY - at.room, pal.DigitColor});
+        productY = rowY;
         if (j == 0) firstRowDigits = written;
     }
 
@@ -76,11 +78,12 @@ QString MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm
             MojiDsp(d, R + k * W, sumY + at.room + m.CellHeight / 4, pal.AidColor, m.DigitSize, 0);
         }
     }
-    // A multiplier such as 20 has one partial product: the sums are written over it.
-    if (oneDigitBeforeZeros) sumY -= d.s.KURIAGARI == 1 ? Trunc(W * 1.86) : Trunc(W * 1.39);
-
-    const QString onesFirst = DrawColumnSums(d, grid, nA + nB, R, sumY + at.room + H / 4,
-                                             {sumY + at.room / 2, pal.CarryColor});
+    // A multiplier such as 20 has one partial product: the sums are written over it, on
+    // exactly its row, so that no edge of the digits below shows through.
+    const int sumsY = oneDigitBeforeZeros ? productY : sumY + at.room + H / 4;
+    const int sumCarryY = oneDigitBeforeZeros ? productY - at.room : sumY + at.room / 2;
+    const QString onesFirst =
+        DrawColumnSums(d, grid, nA + nB, R, sumsY, {sumCarryY, pal.CarryColor});
     d.b.TopCol = static_cast<int>(onesFirst.size()) - 1;
     return onesFirst;
 }

@@ -294,11 +294,12 @@ TEST_F(MultiplicationTest, HighestPlaceOfTheSumsIsDroppedOnlyWhenZero) {
     EXPECT_EQ(Row(sumY), "9801");
     EXPECT_EQ(LeftX(sumY), f->ColumnX(3));
 
-    // 10 x 10: one partial product, the sums lie over it and stop before the fourth place.
+    // 10 x 10: one partial product, the sums lie exactly on its row and stop before the
+    // fourth place.
     Reset();
     ASSERT_EQ(Run("10*10"), 1);
     EXPECT_EQ(f->b.TopCol, 2);
-    const int overlayY = kBaseY + 48 - 74 + 30;
+    const int overlayY = kBaseY;
     EXPECT_EQ(Row(overlayY), "100");
     EXPECT_EQ(LeftX(overlayY), f->ColumnX(2));
     EXPECT_EQ(f->b.KotaeText, "100");
@@ -388,8 +389,7 @@ TEST_F(MultiplicationTest, AnswerOnItsOwnLineMovesTheWholeBlockDownOneLine) {
     f->s.KAIGYO_FLAG = 1;
     ASSERT_EQ(Run("0.5*0.3"), 1);
     EXPECT_EQ(Row(kY1 + 40), "05");
-    EXPECT_EQ(Row(kDecBaseY + 40), "15");
-    EXPECT_EQ(Row(267 + 40), "015");
+    EXPECT_EQ(Row(kDecBaseY + 40), "015");
 }
 
 TEST_F(MultiplicationTest, TermsThatCannotConvertAreReportedAndNothingIsDrawn) {
@@ -436,14 +436,13 @@ TEST_F(MultiplicationTest, ProductBelowOneLeadsWithNoteZerosBeforeThePoint) {
     EXPECT_EQ(R, 270);
     EXPECT_EQ(Row(kY1), "05");
     EXPECT_EQ(Row(kDecY2), "*03");
-    EXPECT_EQ(Row(kDecBaseY), "15");
-    EXPECT_EQ(LeftX(kDecBaseY), R - 2 * W);
     // Carry of 5 x 3 in the carry colour.
     ASSERT_EQ(TextsOf(kCarrySize, kDistinct.CarryColor).size(), 1u);
 
-    // The sums lie over the only partial product; one zero in the note colour leads them,
-    // under the rule extended over it.
-    const int sumY = 267;
+    // The sums lie exactly on the only partial product's row; one zero in the note colour
+    // leads them, under the rule extended over it.
+    const int sumY = kDecBaseY;
+    EXPECT_EQ(LeftX(sumY), R - 3 * W);
     EXPECT_EQ(Row(sumY), "015");
     EXPECT_EQ(ColorAt(R - 3 * W, sumY), kDistinct.NoteColor);
     EXPECT_EQ(ColorAt(R - 2 * W, sumY), kDistinct.DigitColor);
@@ -561,7 +560,7 @@ TEST_F(MultiplicationTest, DecimalLabelsTakeThePointColourAndStandBesideTheRows)
     EXPECT_EQ(labels[0].from, QPoint(x, kY1 + 12));
     EXPECT_EQ(labels[1].from, QPoint(x, kY1 + 12 + 52));
     EXPECT_EQ(labels[2].text, "←積");
-    EXPECT_EQ(labels[2].from, QPoint(x, 267 + 8));
+    EXPECT_EQ(labels[2].from, QPoint(x, kDecBaseY + 8));
 }
 
 TEST_F(MultiplicationTest, DecimalManualModeGatesDigitsSumsPointAndAnswer) {
