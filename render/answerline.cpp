@@ -2,7 +2,9 @@
 
 #include "render/primitives.h"
 
-QString QuotientConditionText(int shouIti, int pointMax, int amariKeta) {
+#include <algorithm>
+
+QString QuotientConditionText(int shouIti, int pointMax, bool remainderLeft) {
     const QString n = QString::number(pointMax);
     switch (shouIti) {
     case 0:
@@ -16,10 +18,20 @@ QString QuotientConditionText(int shouIti, int pointMax, int amariKeta) {
                QString::number(pointMax - 1) + QStringLiteral("位まで求める)");
     default:
         return QStringLiteral("(商は 割り切れるまで［max小数第10位］)") +
-               (amariKeta > 0 ? QStringLiteral(" …まだ割り切れません。。。")
+               (remainderLeft ? QStringLiteral(" …まだ割り切れません。。。")
                               : QStringLiteral(" …割り切れました。"));
     }
 }
+
+namespace {
+
+// A whole remainder counts as much as a fractional one: 1 / 300000000000 does not come out
+// even although its remainder has no decimals.
+bool RemainderLeft(const QString& amari) {
+    return std::any_of(amari.begin(), amari.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
+} // namespace
 
 int DrawAnswerLine(DrawContext& d, int x, int /*y*/, QString answer, const QString& remainder) {
     const CellMetrics& m = d.m();
@@ -62,7 +74,7 @@ int DrawAnswerLine(DrawContext& d, int x, int /*y*/, QString answer, const QStri
         font.underline = true;
         LabelDsp(d, d.b.BoardLeft, Trunc(d.b.BoardTop + d.b.PanelOffset - 0.7 * m.CellHeight),
                  pal.NoteColor, smallSize,
-                 QuotientConditionText(d.s.SHOU_ITI, d.s.POINTMAX, d.w.AmariKeta));
+                 QuotientConditionText(d.s.SHOU_ITI, d.s.POINTMAX, RemainderLeft(d.w.AmariText)));
         if (d.s.SHOU_ITI == 2) d.s.POINTMAX = 10;
     }
 

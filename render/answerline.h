@@ -13,4 +13,5 @@ int DrawAnswerLine(DrawContext& d, int x, int y, QString answer, const QString& 
 void KotaeDsp(DrawContext& d, int x, int y, const QString& text);
 
 // The sentence that states the quotient condition, as drawn above a division.
-QString QuotientConditionText(int shouIti, int pointMax, int amariKeta);
+// remainderLeft: the division did not come out even.
+QString QuotientConditionText(int shouIti, int pointMax, bool remainderLeft);
