@@ -17,6 +17,32 @@
 #include <optional>
 #include <vector>
 
+// A glyph as the key that types it: full-width digits and signs as ASCII, so that
+// expectations read like the numbers on the board. Anything else stays as it is.
+inline QChar PlainGlyph(QChar wide) {
+    const char16_t c = wide.unicode();
+    if (c >= u'０' && c <= u'９') return QChar(u'0' + (c - u'０'));
+    switch (c) {
+    case u'＋':
+        return u'+';
+    case u'－':
+        return u'-';
+    case u'×':
+        return u'*';
+    case u'÷':
+        return u'/';
+    default:
+        return wide;
+    }
+}
+
+inline QString Plain(const QString& wide) {
+    QString out;
+    for (QChar ch : wide)
+        out += PlainGlyph(ch);
+    return out;
+}
+
 struct RecordingNotifier : Notifier {
     QStringList messages;
     int beeps = 0;
@@ -114,6 +140,25 @@ struct RenderFixture {
     }
 
     int Count(CanvasOp::Kind kind) const { return static_cast<int>(OpsOf(kind).size()); }
+
+    // The answer written after "=" on the expression line, or "<none>".
+    QString AnswerLine() const {
+        const auto op =
+            TextAt(static_cast<int>(b.EqualX + 1.2 * b.Metrics.CellWidth), b.ExprLineY());
+        return op ? op->text : QStringLiteral("<none>");
+    }
+
+    // Gates as '|' and the glyphs of one size written at or below minY, in drawing order.
+    QString StepStream(int minY, int size) const {
+        QString out;
+        for (const CanvasOp& op : c.Ops()) {
+            if (op.kind == CanvasOp::Gate) out += u'|';
+            if (op.kind == CanvasOp::Text && op.font.size == size && op.from.y() >= minY) {
+                out += Plain(op.text);
+            }
+        }
+        return out;
+    }
 
     // Column x of the digit in column col (0 = ones) of a column layout.
     int ColumnX(int col) const { return b.RightEdge - (col + 1) * b.Metrics.CellWidth; }

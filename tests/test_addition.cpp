@@ -30,13 +30,9 @@ constexpr int kDecSumYNoCarry = 252; // without
 
 using Renderer = std::function<int(DrawContext&)>;
 
-// The glyph of a cell as a plain character: full-width digits and signs as ASCII.
-QChar Plain(const QString& glyph) {
-    if (glyph.size() != 1) return u'?';
-    const char16_t c = glyph[0].unicode();
-    if (c >= u'０' && c <= u'９') return QChar(u'0' + (c - u'０'));
-    if (c == u'＋') return u'+';
-    return glyph[0];
+// The glyph of a cell as a plain character.
+QChar PlainCell(const QString& glyph) {
+    return glyph.size() == 1 ? PlainGlyph(glyph[0]) : u'?';
 }
 
 // What a pupil reads on row y: the glyph finally standing in each cell, left to right.
@@ -44,7 +40,7 @@ QString RowAt(const RenderFixture& f, int y, int size = S) {
     std::map<int, QChar> cells;
     for (const CanvasOp& op : f.c.Ops()) {
         if (op.kind == CanvasOp::Text && op.from.y() == y && op.font.size == size) {
-            cells[op.from.x()] = Plain(op.text);
+            cells[op.from.x()] = PlainCell(op.text);
         }
     }
     QString out;
@@ -76,24 +72,8 @@ struct AdditionTest : ::testing::Test {
         return xs;
     }
 
-    // Gates as '|' and the cell glyphs written at or below minY, in drawing order.
-    QString StepStream(int minY) const {
-        QString out;
-        for (const CanvasOp& op : f->c.Ops()) {
-            if (op.kind == CanvasOp::Gate) out += u'|';
-            if (op.kind == CanvasOp::Text && op.font.size == S && op.from.y() >= minY) {
-                out += Plain(op.text);
-            }
-        }
-        return out;
-    }
-
-    // The answer written after "=" on the expression line.
-    QString AnswerLine() const {
-        const int x = static_cast<int>(f->b.EqualX + 1.2 * W);
-        const auto op = f->TextAt(x, f->b.ExprLineY());
-        return op ? op->text : QStringLiteral("<none>");
-    }
+    QString StepStream(int minY) const { return f->StepStream(minY, S); }
+    QString AnswerLine() const { return f->AnswerLine(); }
 
     int CarryCount() const {
         int n = 0;

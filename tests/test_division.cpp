@@ -39,15 +39,6 @@ constexpr int DifferenceY(int k) {
     return 200 + 96 * k;
 }
 
-QString Ascii(const QString& wide) {
-    QString out;
-    for (QChar ch : wide) {
-        const char16_t u = ch.unicode();
-        out += (u >= 0xFF10 && u <= 0xFF19) ? QChar(u'0' + (u - 0xFF10)) : ch;
-    }
-    return out;
-}
-
 struct LongDivision : RenderFixture {
     int divisorCells = 0;
 
@@ -110,7 +101,7 @@ struct LongDivision : RenderFixture {
         else if (op.color == pal.AnswerColor)
             look = u'R';
         if (StruckAfter(last, QPoint(x + 4, y + 4), pal.StrikeColor)) look = look.toLower();
-        return Ascii(op.text) + look;
+        return Plain(op.text) + look;
     }
 
     // The looks of columns from..to on a row, ".." for an empty cell.
@@ -351,7 +342,7 @@ TEST(IntegerDivision, ManualStepsGateEachColumnAndEachDigitWorkedOut) {
     for (const CanvasOp& op : f.c.Ops()) {
         if (op.kind == CanvasOp::Gate) trace << "G";
         if (op.kind != CanvasOp::Text || op.font.size != f.b.Metrics.DigitSize) continue;
-        const QString digit = Ascii(op.text);
+        const QString digit = Plain(op.text);
         if (op.from.y() == kShouY) trace << "q" + digit;
         for (int k = 1; k <= 2; ++k) {
             if (op.from.y() == ProductY(k)) trace << "p" + digit;

@@ -51,12 +51,8 @@ struct MultiplicationTest : ::testing::Test {
                                    : DrawIntegerMultiplication(f->d);
     }
 
-    static QChar Plain(const QString& glyph) {
-        if (glyph.size() != 1) return u'?';
-        const char16_t c = glyph[0].unicode();
-        if (c >= u'０' && c <= u'９') return QChar(u'0' + (c - u'０'));
-        if (c == u'×') return u'*';
-        return glyph[0];
+    static QChar PlainCell(const QString& glyph) {
+        return glyph.size() == 1 ? PlainGlyph(glyph[0]) : u'?';
     }
 
     // The cells of row y: the glyph finally standing at each x, with its colour.
@@ -74,7 +70,7 @@ struct MultiplicationTest : ::testing::Test {
     QString Row(int y) const {
         QString out;
         for (const auto& [x, op] : Cells(y))
-            out += Plain(op.text);
+            out += PlainCell(op.text);
         return out;
     }
 
@@ -109,23 +105,8 @@ struct MultiplicationTest : ::testing::Test {
         return out;
     }
 
-    // Gates as '|' and the full-size glyphs written at or below minY, in drawing order.
-    QString StepStream(int minY) const {
-        QString out;
-        for (const CanvasOp& op : f->c.Ops()) {
-            if (op.kind == CanvasOp::Gate) out += u'|';
-            if (op.kind == CanvasOp::Text && op.font.size == S && op.from.y() >= minY) {
-                out += Plain(op.text);
-            }
-        }
-        return out;
-    }
-
-    // The answer written after "=" on the expression line.
-    QString AnswerLine() const {
-        const auto op = f->TextAt(static_cast<int>(f->b.EqualX + 1.2 * W), f->b.ExprLineY());
-        return op ? op->text : QStringLiteral("<none>");
-    }
+    QString StepStream(int minY) const { return f->StepStream(minY, S); }
+    QString AnswerLine() const { return f->AnswerLine(); }
 };
 
 // ---- integer multiplication ----------------------------------------------------------

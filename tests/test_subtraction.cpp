@@ -16,15 +16,6 @@ constexpr int kSubtrahendY = 188;
 constexpr int kIntegerDifferenceY = 252;
 constexpr int kDecimalDifferenceY = 253;
 
-QString Ascii(const QString& wide) {
-    QString out;
-    for (QChar ch : wide) {
-        const char16_t u = ch.unicode();
-        out += (u >= 0xFF10 && u <= 0xFF19) ? QChar(u'0' + (u - 0xFF10)) : ch;
-    }
-    return out;
-}
-
 struct SubtractionBoard : RenderFixture {
     int Draw(const QString& expr) {
         Load(expr);
@@ -72,7 +63,7 @@ struct SubtractionBoard : RenderFixture {
         } else if (op.color == b.Colors.AidColor) {
             look = u'A';
         }
-        return {Ascii(op.text).at(0), look};
+        return {Plain(op.text).at(0), look};
     }
 
     // Digits and looks of a row over every column of the layout, highest first.
@@ -102,9 +93,9 @@ struct SubtractionBoard : RenderFixture {
             if (op.kind != CanvasOp::Text || op.font.size != s || op.from.y() >= kMinuendY) {
                 continue;
             }
-            if (op.color == b.Colors.BorrowColor) reduced[ColumnOf(op.from.x())] = Ascii(op.text);
+            if (op.color == b.Colors.BorrowColor) reduced[ColumnOf(op.from.x())] = Plain(op.text);
             if (op.color == b.Colors.CarryColor) {
-                (Ascii(op.text) == u"1" ? ones : zeros).push_back(op);
+                (Plain(op.text) == u"1" ? ones : zeros).push_back(op);
             }
         }
         std::map<int, QString> out;
