@@ -1,6 +1,7 @@
 // Unfolding a recorded drawing: pauses wait, gates wait for Go, a new list restarts.
 
 #include "app/stepplayer.h"
+#include "board_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,55 @@ TEST_F(PlayerFixture, NewListRestartsAndFinishShowsAll) {
     EXPECT_TRUE(player.AtGate());
     player.Finish();
     EXPECT_EQ(player.Visible(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// The board's own drawing unfolded by the player: manual steps show the sum column by
+// column, the answer last.
+TEST(StepPlayerOnTheBoard, ManualAdditionRevealsOneColumnPerGo) {
+    BoardFixture f;
+    f.s.STEPFLAG = 1;
+    f.Type("48+37=");
+    StepPlayer player(f.board.Screen(), [&f] { return f.b().StepDelay; });
+    player.CatchUp();
+
+    const auto& ops = f.board.Screen().Ops();
+    const int sumRowY = [&] {
+        int y = 0;
+        for (const CanvasOp& op : ops)
+            if (op.kind == CanvasOp::Text && op.text == QStringLiteral("８")) y = op.from.y();
+        return y;
+    }();
+    auto visibleSum = [&] {
+        QString digits;
+        for (int i = 0; i < player.Visible(); ++i) {
+            const CanvasOp& op = ops[i];
+            if (op.kind == CanvasOp::Text && op.from.y() == sumRowY && op.font.size == 40)
+                digits += op.text;
+        }
+        return digits;
+    };
+    auto answerShown = [&] {
+        for (int i = 0; i < player.Visible(); ++i)
+            if (ops[i].text == QStringLiteral("85")) return true;
+        return false;
+    };
+
+    QStringList seen;
+    int presses = 0;
+    while (player.AtGate() && presses < 20) {
+        EXPECT_FALSE(answerShown());
+        if (seen.isEmpty() || seen.back() != visibleSum()) seen << visibleSum();
+        player.Go();
+        ++presses;
+    }
+    if (seen.back() != visibleSum()) seen << visibleSum();
+    EXPECT_FALSE(player.Playing());
+    EXPECT_TRUE(answerShown());
+    EXPECT_EQ(seen, (QStringList{"", "５", "５８"}));
 }
 
 } // namespace
