@@ -1,12 +1,15 @@
 #include "app/window/mainwindow.h"
 
+#include "app/charsize.h"
+#include "app/conditions.h"
 #include "app/window/boardwidget.h"
 #include "render/primitives.h"
+#include "windows/joukensetform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -15,11 +18,19 @@ namespace {
 const QString kCaption = QStringLiteral("筆算計算器『ピモリン(Ｍ)』v3.01");
 const QString kCredit = QStringLiteral("hissan 開発チーム");
 
+// Where the conditions window stands against the main window: when it is made, and while it
+// follows the main window afterwards.
+constexpr int kJoukenTop = 230;
+constexpr int kJoukenFirstRight = 270;
+constexpr int kJoukenFollowRight = 290;
+
 } // namespace
 
-TKokubanFormM::TKokubanFormM(QWidget* parent) : QMainWindow(parent), measurer_(this) {
+TKokubanFormM::TKokubanFormM(const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent), measurer_(this) {
     appDir_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    settings_ = LoadSettings(SettingsPath());
+    settingsPath_ = settingsPath.isEmpty() ? SettingsFilePath(appDir_) : settingsPath;
+    settings_ = LoadSettings(settingsPath_);
     ApplyStartupCorrections(settings_);
 
     board_ = std::make_unique<Board>(settings_, division_, *this, measurer_);
@@ -53,9 +64,19 @@ TKokubanFormM::TKokubanFormM(QWidget* parent) : QMainWindow(parent), measurer_(t
         }
     });
 
-    b.PanelOffset = settings_.PANELFLAG == 1 ? 65 : 0;
+    menus_ = BuildMainMenus(*this);
+    boardWidget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(boardWidget_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menus_.popup->popup(boardWidget_->mapToGlobal(at)); });
+    BuildPanel();
+
+    b.PanelOffset = settings_.PANELFLAG == 1 ? settings_.HARUFA : 0;
+    panel_->setVisible(settings_.PANELFLAG == 1);
+    panel_->ShowPlace(settings_.PNTDSPFLAG00, 0);
+
     move(settings_.LEFT, settings_.TOP);
     resize(settings_.WIDTH, settings_.HEIGHT);
+    rememberedBounds_ = QRect(pos(), size());
     setWindowTitle(kCaption + QStringLiteral(" --- ") + kCredit);
 
     board_->NyuryokuClear();
@@ -63,11 +84,9 @@ TKokubanFormM::TKokubanFormM(QWidget* parent) : QMainWindow(parent), measurer_(t
     b.EnzanshiAri = 0;
 
     board_->ApplyPalette();
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, QColor::fromRgb(b.Colors.BoardColor));
-    setPalette(windowPalette);
+    ApplyWindowPalette();
 
-    board_->ApplyFont(settings_.FONTSIZE, Trunc(settings_.FONTSIZE * 0.4));
+    board_->ApplyFont(settings_.FONTSIZE, StartupCarrySize(settings_.FONTSIZE));
     const QScreen* screen = QGuiApplication::primaryScreen();
     pageHeight_ = Trunc((screen ? screen->logicalDotsPerInchY() : 96.0) * 11.7);
 
@@ -75,15 +94,28 @@ TKokubanFormM::TKokubanFormM(QWidget* parent) : QMainWindow(parent), measurer_(t
     connect(&timer1_, &QTimer::timeout, this, &TKokubanFormM::Timer1Timer);
     timer1_.start();
 
+    panel_->ShowStepNumber(settings_.ENZANSPEED);
+
     scrollBar_->setRange(0, pageHeight_);
     scrollBar_->setSingleStep(5);
     scrollBar_->setPageStep(50);
     scrollBar_->setValue(0);
 
+    SB7_dsp();
+    PlacePanel();
+    Panel2dsp();
+    Panel4dsp();
+    RendoDsp();
+    panel_->ShowPlace(panel_->Place(), QuotientPlaceMinimum(settings_.SHOU_ITI));
+
     qApp->installEventFilter(this);
     board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
     board_->R1Click();
     player_->CatchUp();
+
+    CreateJoukenSetForm();
+    GB4Set();
+    RefreshSettingDisplays();
 }
 
 TKokubanFormM::~TKokubanFormM() {
@@ -91,7 +123,66 @@ TKokubanFormM::~TKokubanFormM() {
 }
 
 QString TKokubanFormM::SettingsPath() const {
-    return SettingsFilePath(appDir_);
+    return settingsPath_;
+}
+
+void TKokubanFormM::BuildPanel() {
+    panel_ = new SettingsPanel(boardWidget_);
+    using Toggle = SettingsPanel::Toggle;
+    connect(panel_, &SettingsPanel::ToggleClicked, this, [this](Toggle toggle) {
+        static constexpr void (TKokubanFormM::*clicks[])() = {
+            &TKokubanFormM::Panel2Click, &TKokubanFormM::Panel3Click, &TKokubanFormM::Panel4Click,
+            &TKokubanFormM::Panel6Click, &TKokubanFormM::Panel7Click};
+        const auto click = clicks[static_cast<int>(toggle)];
+        WhenIdle([this, click] { (this->*click)(); });
+    });
+    auto idle = [this](void (TKokubanFormM::*command)()) {
+        return [this, command] { WhenIdle([this, command] { (this->*command)(); }); };
+    };
+    connect(panel_, &SettingsPanel::CloseClicked, this, idle(&TKokubanFormM::P1Click));
+    connect(panel_, &SettingsPanel::ConditionsClicked, this, [this] { PostKey(Qt::Key_F6); });
+    connect(panel_, &SettingsPanel::Shou0Clicked, this, idle(&TKokubanFormM::SpeedButton7Click));
+    connect(panel_, &SettingsPanel::BiggerClicked, this, idle(&TKokubanFormM::MojiBigButtonClick));
+    connect(panel_, &SettingsPanel::SmallerClicked, this,
+            idle(&TKokubanFormM::MojiSmallButtonClick));
+    connect(panel_, &SettingsPanel::ColourChosen, this,
+            [this](int index) { WhenIdle([this, index] { RadioGroup1Click(index); }); });
+    connect(panel_, &SettingsPanel::PlaceChosen, this,
+            [this](int position) { WhenIdle([this, position] { UpDown1Click(position); }); });
+}
+
+void TKokubanFormM::PlacePanel() {
+    // The panel spans the board, over the strip that PanelOffset keeps free.
+    panel_->setGeometry(0, 0, boardWidget_->width(), SettingsPanel::kDesignHeight);
+}
+
+void TKokubanFormM::ApplyWindowPalette() {
+    QPalette boardPalette = centralWidget()->palette();
+    boardPalette.setColor(QPalette::Window, QColor::fromRgb(board_->State().Colors.BoardColor));
+    centralWidget()->setPalette(boardPalette);
+    centralWidget()->setAutoFillBackground(true);
+}
+
+// ---------------------------------------------------------------- conditions window
+
+void TKokubanFormM::CreateJoukenSetForm() {
+    jouken_ = new TJoukenSetFormM(*this);
+    jouken_->move(x() + width() - kJoukenFirstRight, y() + kJoukenTop + settings_.HARUFA);
+    jouken_->FormCreate();
+    joukenShown_ = 0;
+}
+
+void TKokubanFormM::PlaceJoukenSetForm() {
+    if (closing_ || !jouken_ || jouken_->windowState() != Qt::WindowNoState) return;
+    jouken_->move(x() + width() - kJoukenFollowRight, y() + kJoukenTop);
+}
+
+void TKokubanFormM::SetJoukenShown(bool shown) {
+    joukenShown_ = shown ? 1 : 0;
+}
+
+ShouJoukenBoxes TKokubanFormM::ShouJoukenBoxStates() const {
+    return jouken_ ? jouken_->Boxes() : ShouJoukenBoxes{};
 }
 
 // ---------------------------------------------------------------- BoardHost
@@ -111,6 +202,12 @@ void TKokubanFormM::Beep() {
 void TKokubanFormM::SetCompanionsEnabled(bool enabled) {
     // The companions stay disabled until the drawing has been unfolded, not only recorded.
     companionsHeld_ = !enabled || player_->Playing();
+    UpdateCompanionsEnabled();
+}
+
+void TKokubanFormM::UpdateCompanionsEnabled() {
+    // A drawing takes no other input while it unfolds, as if it ran inside one event.
+    if (jouken_) jouken_->setEnabled(!companionsHeld_ && !player_->Playing());
 }
 
 void TKokubanFormM::SetBusyPointer(bool busy) {
@@ -133,199 +230,6 @@ void TKokubanFormM::SetScrollBarPosition(int position) {
 void TKokubanFormM::ScrollBarMoved(int) {
     if (settingScroll_ || player_->Playing()) return;
     FormPaint();
-    AfterCommand();
-}
-
-// ---------------------------------------------------------------- keys
-
-bool TKokubanFormM::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    FormKeyDown(key->key(), key->modifiers());
-    return true;
-}
-
-void TKokubanFormM::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (player_->Playing()) {
-        HandleKeyWhileDrawing(key, modifiers);
-        return;
-    }
-    const BoardState& b = board_->State();
-    const KeyContext context{player_->Playing(), settings_.STEPFLAG, b.NyuryokuChu};
-    Execute(ResolveKey(key, modifiers, context));
-}
-
-void TKokubanFormM::HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifiers) {
-    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
-    if (plain && key == Qt::Key_Escape) {
-        CancelDrawing();
-    } else if (plain && key == Qt::Key_G) {
-        StepGo();
-    } else if (plain && (key == Qt::Key_Delete || key == Qt::Key_D)) {
-        pendingKeys_.clear();
-        player_->Finish();
-        board_->VK_DeleteKey();
-        AfterCommand();
-    } else {
-        pendingKeys_.emplace_back(key, modifiers);
-    }
-}
-
-void TKokubanFormM::StepGo() {
-    if (!player_->AtGate()) return;
-    if (settings_.STEPBEEP == 1) Beep();
-    player_->Go();
-}
-
-void TKokubanFormM::CancelDrawing() {
-    if (settings_.STEPFLAG == 1) {
-        // Leaving manual stepping: the drawing is recorded again without gates and shown
-        // whole.
-        settings_.STEPFLAG = 0;
-        board_->State().StepDelay = 0;
-        board_->FormPaint();
-    }
-    player_->Finish();
-}
-
-void TKokubanFormM::DrawingFinished() {
-    companionsHeld_ = false;
-    boardWidget_->update();
-    // Keys typed during the drawing are handled now that it has finished.
-    while (!pendingKeys_.empty() && !player_->Playing()) {
-        const auto [key, modifiers] = pendingKeys_.front();
-        pendingKeys_.pop_front();
-        FormKeyDown(key, modifiers);
-    }
-}
-
-void TKokubanFormM::Execute(const KeyCommand& command) {
-    BoardState& b = board_->State();
-    switch (command.action) {
-    case KeyAction::None:
-        return;
-    case KeyAction::PointMaxUp:
-    case KeyAction::PointMaxDown:
-        settings_.POINTMAX =
-            PointMaxAfter(settings_.POINTMAX, command.action == KeyAction::PointMaxUp ? 1 : -1,
-                          settings_.SHOU_ITI);
-        if (settings_.RENDOFLAG == 1) board_->ReCalcButtonClick();
-        break;
-    case KeyAction::StepDelayUp:
-        b.StepDelay = StepDelayAfter(b.StepDelay, 1);
-        break;
-    case KeyAction::StepDelayDown:
-        b.StepDelay = StepDelayAfter(b.StepDelay, -1);
-        break;
-    case KeyAction::Delete:
-        board_->VK_DeleteKey();
-        break;
-    case KeyAction::StepModeToggle:
-        StepModeToggle();
-        break;
-    case KeyAction::Beep:
-        Beep();
-        break;
-    case KeyAction::ToggleReferenceLines:
-        ToggleAndRepaint(&Settings::SYOUPTLNDSP);
-        break;
-    case KeyAction::ToggleLabels:
-        ToggleAndRepaint(&Settings::QQ_FLAG);
-        break;
-    case KeyAction::ToggleCarries:
-        ToggleAndRepaint(&Settings::KURIAGARI);
-        break;
-    case KeyAction::ToggleBorrows:
-        ToggleAndRepaint(&Settings::KURISAGARI);
-        break;
-    case KeyAction::ColourStyle:
-        IroChange();
-        break;
-    case KeyAction::LineBreakToggle:
-        KaigyouToggle();
-        break;
-    case KeyAction::Recalculate:
-        board_->ReCalcButtonClick();
-        break;
-    case KeyAction::Restore:
-        board_->Hukkatu();
-        break;
-    case KeyAction::Home:
-        board_->HomeDsp();
-        break;
-    case KeyAction::ScrollUp:
-        board_->ScrollUp();
-        break;
-    case KeyAction::ScrollDown:
-        board_->ScrollDown();
-        break;
-    case KeyAction::Pi:
-        board_->PaiKey();
-        break;
-    case KeyAction::BackSpace:
-        board_->BackSpace();
-        break;
-    case KeyAction::Type:
-        board_->InputChar(command.ch);
-        break;
-    case KeyAction::FontDialog:
-    case KeyAction::Bigger:
-    case KeyAction::Smaller:
-    case KeyAction::ToggleConditions:
-    case KeyAction::ToggleKeypad:
-        return;
-    }
-    AfterCommand();
-}
-
-void TKokubanFormM::AfterCommand() {
-    player_->CatchUp();
-    boardWidget_->update();
-}
-
-void TKokubanFormM::ToggleAndRepaint(int Settings::*flag) {
-    settings_.*flag = 1 - settings_.*flag;
-    FormPaint();
-}
-
-void TKokubanFormM::IroChange() {
-    const BoardState& b = board_->State();
-    if (b.NyuryokuChu == 1 && !b.SikiText.isEmpty()) {
-        Beep();
-        return;
-    }
-    settings_.DSP_CL_TYPE = 1 - settings_.DSP_CL_TYPE;
-    board_->ApplyPalette();
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, QColor::fromRgb(board_->State().Colors.BoardColor));
-    setPalette(windowPalette);
-    FormPaint();
-}
-
-void TKokubanFormM::KaigyouToggle() {
-    settings_.KAIGYO_FLAG = 1 - settings_.KAIGYO_FLAG;
-    if (board_->State().NyuryokuChu == 1) return;
-    board_->GamenClear();
-    board_->HomeDsp();
-}
-
-void TKokubanFormM::StepModeToggle() {
-    settings_.STEPFLAG = 1 - settings_.STEPFLAG;
-    settings_.AUTOSTEP = 0;
-    if (player_->Playing()) return;
-    if (settings_.STEPFLAG == 1) {
-        board_->State().StepDelay = 0;
-    } else {
-        settings_.AUTOSTEP = 0;
-        settings_.STEPFLAG = 0;
-    }
-}
-
-void TKokubanFormM::FormPaint() {
-    board_->FormPaint();
-    AfterCommand();
 }
 
 // ---------------------------------------------------------------- timer
@@ -333,6 +237,9 @@ void TKokubanFormM::FormPaint() {
 void TKokubanFormM::Timer1Timer() {
     if (++faceTicks_ > 3) faceTicks_ = 0;
     if (player_->Playing()) return;
+    const bool companionActive =
+        (jouken_ && jouken_->isActiveWindow()) || (faceWindow_ && faceWindow_->isActiveWindow());
+    if (keypadInUse_ == 0 && companionActive) activateWindow();
     BoardState& b = board_->State();
     if (b.NyuryokuChu == 0 && b.CursorPhase == 1) return;
     b.CursorShown = b.CursorPhase;
@@ -346,6 +253,12 @@ void TKokubanFormM::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (closing_ || !board_) return;
     board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
+    if (isVisible()) PlaceJoukenSetForm();
+}
+
+void TKokubanFormM::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (isVisible()) PlaceJoukenSetForm();
 }
 
 void TKokubanFormM::closeEvent(QCloseEvent* event) {
@@ -359,8 +272,8 @@ void TKokubanFormM::closeEvent(QCloseEvent* event) {
     const SaveResult result = SaveSettings(settings_, SettingsPath());
     if (!result.ok) {
         QMessageBox::information(this, kSettingsSaveFailedTitle.toString(),
-                                 kSettingsSaveFailedText.toString() + QLatin1Char('\n') +
-                                     SettingsPath() + QLatin1Char('\n') + result.reason);
+                                 SettingsSaveFailedMessage(SettingsPath(), result.reason));
     }
+    if (jouken_) jouken_->hide();
     event->accept();
 }

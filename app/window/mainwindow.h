@@ -5,34 +5,111 @@
 #include "app/keytable.h"
 #include "app/settings.h"
 #include "app/stepplayer.h"
+#include "app/window/mainmenus.h"
 #include "app/window/qtmeasurer.h"
+#include "app/window/settingspanel.h"
 #include "arith/division.h"
+#include "render/shoujouken.h"
 
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTimer>
 #include <deque>
+#include <functional>
 
 class BoardWidget;
+class FontChooser;
+class TJoukenSetFormM;
 
-// The blackboard window: owns the settings, the board and its step player, and carries out
-// the commands of the key table.
-class TKokubanFormM : public QMainWindow, public BoardHost {
+// The blackboard window: owns the settings, the board and its step player, the settings panel,
+// the menus and the conditions window, and carries out the commands of the key table.
+class TKokubanFormM : public QMainWindow, public BoardHost, public ShouJoukenSource {
     Q_OBJECT
 public:
-    explicit TKokubanFormM(QWidget* parent = nullptr);
+    // settingsPath: the settings file; empty means pim_m30.ini beside the executable.
+    explicit TKokubanFormM(const QString& settingsPath = QString(), QWidget* parent = nullptr);
     ~TKokubanFormM() override;
 
     Board& board() { return *board_; }
     Settings& settings() { return settings_; }
     StepPlayer& player() { return *player_; }
     QString SettingsPath() const;
+    SettingsPanel* Panel1() const { return panel_; }
+    TJoukenSetFormM* JoukenSetForm() const { return jouken_; }
+    const MainMenus& Menus() const { return menus_; }
+
+    // Companion windows made elsewhere; PimImgDsp and the step group show and hide them.
+    void SetFaceWindow(QWidget* window) { faceWindow_ = window; }
+    void SetStepGoWindow(QWidget* window) { stepGoWindow_ = window; }
+    // The keypad reports whether the user is working with it; while not, the timer gives the
+    // keyboard back to the board.
+    void SetKeypadInUse(int inUse) { keypadInUse_ = inUse; }
 
     // The key table's entry point; the window sees keys before its controls.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A key press handled by the key table once the current event is over, as if typed.
+    void PostKey(int key);
+    // Runs a command now, or after the drawing that is being unfolded.
+    void WhenIdle(std::function<void()> command);
     void StepModeToggle();
     void FormPaint();
     void Timer1Timer();
+
+    // Settings panel and menu commands.
+    void P1Click();
+    void Panel2Click();
+    void Panel3Click();
+    void Panel4Click();
+    void Panel6Click();
+    void Panel7Click();
+    void KaigyouToggle();
+    void IroChange();
+    void RadioGroup1Click(int index);
+    void UpDown1Click(int position);
+    // The quotient place chosen on either up-down.
+    void SetQuotientPlace(int position);
+    void SpeedButton7Click();
+    void Button1Click();
+    void PimImgDsp();
+    void N12Click();
+    void N10Click();
+    void N11Click();
+    void N15Click();
+    void ResClick();
+    void Z1Click();
+    void N3Click();
+    void SokudoClick();
+    void OpenJoukenClick();
+    void Y1Click();
+    void Contents1Click();
+    void HomePage1Click();
+    void Exit1Click();
+    void ShowAbout();
+    void PrintBoard();
+    // J and F6: the conditions window shown or hidden.
+    void ToggleJoukenSetForm();
+    void SetJoukenShown(bool shown);
+    bool JoukenShown() const { return joukenShown_ == 1; }
+
+    // Displays of the settings.
+    void Panel2dsp();
+    void Panel3dsp();
+    void Panel4dsp();
+    void Panel6dsp();
+    void Panel7dsp();
+    void RendoDsp();
+    void SB7_dsp();
+    void GB2_set();
+    void GB4Set();
+    // Every display of a setting, on the panel, in the menus and in the conditions window.
+    void RefreshSettingDisplays();
+
+    // Character size and font.
+    void newFont(const QString& face, int size);
+    void MojiBigButtonClick();
+    void MojiSmallButtonClick();
+    void Font1Click();
+    void FontDialog1Apply();
 
     // BoardHost
     void Message(const QString& text, const QString& title, Icon icon) override;
@@ -42,24 +119,35 @@ public:
     int ScrollBarPosition() const override;
     void SetScrollBarPosition(int position) override;
 
+    // ShouJoukenSource: the conditions window's three boxes.
+    ShouJoukenBoxes ShouJoukenBoxStates() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void BuildPanel();
+    void CreateJoukenSetForm();
+    void PlaceJoukenSetForm();
     void Execute(const KeyCommand& command);
     void HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifiers);
     void CancelDrawing();
     void StepGo();
     void AfterCommand();
     void DrawingFinished();
+    void UpdateCompanionsEnabled();
     void ToggleAndRepaint(int Settings::*flag);
-    void IroChange();
-    void KaigyouToggle();
+    void ChangePointMax(int delta);
+    void ShowStepDelay();
+    void ApplyWindowPalette();
     void ScrollBarMoved(int value);
+    void PlacePanel();
 
     QString appDir_;
+    QString settingsPath_;
     Settings settings_;
     WarizanKiroku division_;
     QtMeasurer measurer_;
@@ -67,12 +155,21 @@ private:
     std::unique_ptr<StepPlayer> player_;
     BoardWidget* boardWidget_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
+    SettingsPanel* panel_ = nullptr;
+    MainMenus menus_;
+    FontChooser* fontChooser_ = nullptr;
+    TJoukenSetFormM* jouken_ = nullptr;
+    QWidget* faceWindow_ = nullptr;
+    QWidget* stepGoWindow_ = nullptr;
     QTimer timer1_;
 
+    QRect rememberedBounds_; // ResClick returns to it; Z1Click replaces it
     int pageHeight_ = 0;
     int closing_ = 0;
     int faceTicks_ = 0;
+    int joukenShown_ = 0;
+    int keypadInUse_ = 1;
     bool settingScroll_ = false;
     bool companionsHeld_ = false;
-    std::deque<std::pair<int, Qt::KeyboardModifiers>> pendingKeys_;
+    std::deque<std::function<void()>> pending_;
 };

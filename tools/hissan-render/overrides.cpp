@@ -32,7 +32,6 @@ struct OverrideRule {
 };
 
 constexpr int kPanelHeight = 65;
-constexpr int kMaxPlaces = 10;
 
 const OverrideRule kOverrides[] = {
     {"LEFT", &Settings::LEFT, -kAny, kAny, Effect::Store},
@@ -50,8 +49,8 @@ const OverrideRule kOverrides[] = {
     {"KAIGYO_FLAG", &Settings::KAIGYO_FLAG, 0, 1, Effect::Store},
     {"EXPLAIN_FLAG", &Settings::EXPLAIN_FLAG, -kAny, kAny, Effect::Store},
     {"DSP_CL_TYPE", &Settings::DSP_CL_TYPE, 0, 1, Effect::Palette},
-    {"POINTMAX", &Settings::POINTMAX, 0, kMaxPlaces, Effect::PointMax},
-    {"PNTDSPFLAG00", &Settings::PNTDSPFLAG00, 0, kMaxPlaces, Effect::Store},
+    {"POINTMAX", &Settings::POINTMAX, 0, kMaxQuotientPlaces, Effect::PointMax},
+    {"PNTDSPFLAG00", &Settings::PNTDSPFLAG00, 0, kMaxQuotientPlaces, Effect::Store},
     {"AUTOSTEP", &Settings::AUTOSTEP, 0, 1, Effect::AutoStep},
     {"STEPFLAG", &Settings::STEPFLAG, 0, 1, Effect::ManualStep},
     {"STEPBEEP", &Settings::STEPBEEP, 0, 1, Effect::Store},
@@ -79,19 +78,6 @@ const OverrideRule* FindRule(const QString& key) {
 QString RangeText(const OverrideRule& rule) {
     if (rule.min == -kAny) return QStringLiteral("a whole number");
     return QStringLiteral("%1..%2").arg(rule.min).arg(rule.max);
-}
-
-QString PiTextFor(int digits) {
-    if (digits <= 1) return QStringLiteral("3");
-    return QString::fromLatin1(kPaiFullText).left(digits + 1);
-}
-
-// The pair of step boxes: ticking one unticks the other; with neither ticked there is no
-// stepping and no pause.
-void SetStepMode(Settings& s, BoardState& b, int autoStep, int manualStep) {
-    s.AUTOSTEP = autoStep;
-    s.STEPFLAG = autoStep == 1 ? 0 : manualStep;
-    b.StepDelay = s.AUTOSTEP == 1 || s.STEPFLAG == 1 ? s.ENZANSPEED : 0;
 }
 
 } // namespace
@@ -124,23 +110,6 @@ QString OverrideKeyList() {
         if (rule.min != -kAny) list += QStringLiteral(" (%1)").arg(RangeText(rule));
     }
     return list;
-}
-
-void ApplyStartupConditions(Settings& s, BoardState& b) {
-    // "自動" is filled first; its action with "手動" still unticked switches stepping off,
-    // which is why a file with manual stepping alone starts without it.
-    if (s.AUTOSTEP == 1) {
-        SetStepMode(s, b, s.STEPFLAG == 1 ? 0 : 1, s.STEPFLAG);
-    } else {
-        SetStepMode(s, b, 0, 0);
-    }
-
-    if (s.SHOU_ITI == 0 || s.SHOU_ITI == 1) {
-        s.PNTDSPFLAG00 = std::clamp(s.PNTDSPFLAG00, 0, kMaxPlaces);
-        s.POINTMAX = s.PNTDSPFLAG00;
-    } else if (s.SHOU_ITI == 2) {
-        s.POINTMAX = kMaxPlaces;
-    }
 }
 
 QString ApplyOverrides(Board& board, Notifier& ui, const std::vector<SettingOverride>& overrides) {
@@ -192,8 +161,7 @@ QString ApplyOverrides(Board& board, Notifier& ui, const std::vector<SettingOver
             if (s.AUTOSTEP == 1) b.StepDelay = value;
             break;
         case Effect::PiDigits:
-            s.PaiKeta = value;
-            s.PaiText = PiTextFor(value);
+            SetPaiKeta(s, value);
             break;
         }
     }
@@ -210,6 +178,6 @@ QString ApplyOverrides(Board& board, Notifier& ui, const std::vector<SettingOver
     // Choosing a condition lays the group out again, which reads the place back from the
     // up-down; dividing until exact disables the up-down and asks for 10 places.
     if (quotient == 0 || quotient == 1) s.POINTMAX = s.PNTDSPFLAG00;
-    if (s.SHOU_ITI == 2) s.POINTMAX = kMaxPlaces;
+    if (s.SHOU_ITI == 2) s.POINTMAX = kMaxQuotientPlaces;
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/board.h"
+#include "app/conditions.h"
 #include "app/settings.h"
 
 #include <QString>
@@ -19,12 +20,6 @@ QString CheckOverride(const SettingOverride& override);
 
 // The keys --set takes, for the usage text.
 QString OverrideKeyList();
-
-// What the conditions window does to the settings while it fills its controls at start-up:
-// the step mode becomes exclusive (automatic wins over none, manual over automatic), StepDelay
-// follows it, and POINTMAX takes the up-down position PNTDSPFLAG00 (10 when dividing until
-// exact).
-void ApplyStartupConditions(Settings& s, BoardState& b);
 
 // Applies checked overrides the way the program's own controls set them, in the order given,
 // except SHOU_ITI: the quotient condition is chosen last, so that it does not depend on where

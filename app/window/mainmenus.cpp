@@ -1,0 +1,128 @@
+#include "app/window/mainmenus.h"
+
+#include "app/window/mainwindow.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+using Command = void (TKokubanFormM::*)();
+
+// One menu item. A shortcut that a second item of the main menu also shows is only written
+// beside that second item: two live actions on one key would cancel each other.
+struct Item {
+    const char16_t* text;
+    Command command = nullptr; // none: the item is disabled
+    const char* shortcut = nullptr;
+    QAction* MainMenus::*mark = nullptr;
+    bool separatorAfter = false;
+    bool shortcutShownOnly = false;
+    bool designCheck = false;
+};
+
+struct Menu {
+    const char16_t* title;
+    std::initializer_list<Item> items;
+};
+
+const Menu kMainMenu[] = {
+    {u"黒板(&F)",
+     {
+         {u"印刷(&P)...", &TKokubanFormM::PrintBoard},
+         {u"ページ設定(&R)...", nullptr, nullptr, nullptr, true},
+         {u"画面を前の大きさにする(&R)", &TKokubanFormM::ResClick},
+         {u"画面の最大化(&Z)", &TKokubanFormM::Z1Click},
+         {u"画面既定値サイズ(&D)", &TKokubanFormM::N3Click, "Ctrl+Alt+V", nullptr, true},
+         {u"終了(&X)", &TKokubanFormM::Exit1Click},
+     }},
+    {u"条件設定（&C)",
+     {
+         {u"設定パネルを表示/非表示(&P)", &TKokubanFormM::P1Click, "Ctrl+P", &MainMenus::panelMain},
+         {u"条件設定ボックスを表示/非表示(&J)", &TKokubanFormM::SokudoClick, nullptr, nullptr,
+          true},
+         {u"ステップ表示/非表示(&Y)", &TKokubanFormM::Y1Click, nullptr, nullptr, true},
+         {u"条件ボックスを起動時に表示", &TKokubanFormM::N12Click, "Ctrl+Alt+J",
+          &MainMenus::jk1stMain},
+         {u"詳細設定(&A)"},
+     }},
+    {u"表示(&V)",
+     {
+         {u"フォント(&F)", &TKokubanFormM::Font1Click},
+         {u"フォント大きく(&O)", &TKokubanFormM::MojiBigButtonClick},
+         {u"フォント小さく(&T)", &TKokubanFormM::MojiSmallButtonClick, nullptr, nullptr, true},
+         {u"ステップ表示(&Y)", &TKokubanFormM::Y1Click, nullptr, &MainMenus::stepMain, true},
+         {u"「ピモリン」の表示(&S)", &TKokubanFormM::Button1Click, "F4", nullptr, true},
+         {u"既定値サイズ(&D)", &TKokubanFormM::N3Click, "Ctrl+Alt+V", nullptr, false, true},
+     }},
+    {u"ヘルプ(&H)",
+     {
+         {u"ヘルプ(&C)", &TKokubanFormM::Contents1Click, "F1"},
+         {u"ヘルプ[HomePage] (&W)", &TKokubanFormM::HomePage1Click, nullptr, nullptr, true},
+         {u"バージョン情報(&A)", &TKokubanFormM::ShowAbout},
+     }},
+};
+
+// The popup menu is never attached to the window, so the shortcuts it shows are only live
+// through the actions that are also added to the window (the three calculation options).
+const Item kPopupMenu[] = {
+    {u"設定パネルを表示する(&P)", &TKokubanFormM::P1Click, "Ctrl+P", &MainMenus::panelPopup, false,
+     false, true},
+    {u"条件設定ボックスを開く(&J)", &TKokubanFormM::OpenJoukenClick},
+    {u"起動時にボックスを開く(&Z)", &TKokubanFormM::N12Click, "Ctrl+Alt+J", &MainMenus::jk1stPopup,
+     true, false, true},
+    {u"ステップ計算(&Y)", &TKokubanFormM::Y1Click, nullptr, &MainMenus::stepPopup},
+    {u"末尾の０を分けてかけ算", &TKokubanFormM::N11Click, "Ctrl+K", &MainMenus::mulSplit},
+    {u"末尾の０を消して割り算", &TKokubanFormM::N15Click, "Ctrl+W", &MainMenus::divCancel, true},
+    {u"加法を部分和法にする", &TKokubanFormM::N10Click, "Ctrl+Alt+B", &MainMenus::partialSum},
+};
+
+QAction* AddItem(QMenu* menu, const Item& item, TKokubanFormM& window, MainMenus& menus) {
+    QString text = QString::fromUtf16(item.text);
+    if (item.shortcutShownOnly && item.shortcut) {
+        text +=
+            u'\t' + QKeySequence(QLatin1String(item.shortcut)).toString(QKeySequence::NativeText);
+    }
+    QAction* action = menu->addAction(text);
+    if (item.shortcut && !item.shortcutShownOnly) {
+        action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
+    }
+    if (item.command) {
+        const Command command = item.command;
+        QObject::connect(action, &QAction::triggered, &window, [&window, command] {
+            window.WhenIdle([&window, command] { (window.*command)(); });
+        });
+    } else {
+        action->setEnabled(false);
+    }
+    if (item.mark) {
+        action->setCheckable(true);
+        action->setChecked(item.designCheck);
+        menus.*item.mark = action;
+    }
+    if (item.separatorAfter) menu->addSeparator();
+    return action;
+}
+
+} // namespace
+
+MainMenus BuildMainMenus(TKokubanFormM& window) {
+    MainMenus menus;
+    QMenuBar* bar = window.menuBar();
+    for (const Menu& menu : kMainMenu) {
+        QMenu* pulldown = bar->addMenu(QString::fromUtf16(menu.title));
+        for (const Item& item : menu.items)
+            AddItem(pulldown, item, window, menus);
+    }
+
+    menus.popup = new QMenu(&window);
+    for (const Item& item : kPopupMenu) {
+        QAction* action = AddItem(menus.popup, item, window, menus);
+        // Options that only the popup offers keep their shortcuts live on the window.
+        if (item.shortcut && item.mark != &MainMenus::panelPopup &&
+            item.mark != &MainMenus::jk1stPopup) {
+            window.addAction(action);
+        }
+    }
+    return menus;
+}

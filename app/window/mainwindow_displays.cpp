@@ -1,0 +1,89 @@
+// Every display of a setting: the panel, the menus' check marks and the conditions window.
+
+#include "app/window/mainwindow.h"
+
+#include "app/conditions.h"
+#include "windows/joukensetform.h"
+
+#include <QAction>
+
+void TKokubanFormM::Panel2dsp() {
+    panel_->ShowToggle(SettingsPanel::Toggle::Carries, settings_.KURIAGARI != 0);
+}
+
+void TKokubanFormM::Panel3dsp() {
+    panel_->ShowToggle(SettingsPanel::Toggle::Borrows, settings_.KURISAGARI != 0);
+}
+
+void TKokubanFormM::Panel4dsp() {
+    panel_->ShowToggle(SettingsPanel::Toggle::LineBreak, settings_.KAIGYO_FLAG != 0);
+}
+
+void TKokubanFormM::Panel6dsp() {
+    panel_->ShowToggle(SettingsPanel::Toggle::Labels, settings_.QQ_FLAG != 0);
+}
+
+void TKokubanFormM::Panel7dsp() {
+    panel_->ShowToggle(SettingsPanel::Toggle::ReferenceLines, settings_.SYOUPTLNDSP != 0);
+    FormPaint();
+}
+
+void TKokubanFormM::RendoDsp() {
+    panel_->ShowRendo(settings_.RENDOFLAG == 1);
+}
+
+void TKokubanFormM::SB7_dsp() {
+    panel_->ShowShou0(settings_.SHOU0_DSP == 1);
+}
+
+void TKokubanFormM::GB2_set() {
+    panel_->LayoutDivisionGroup(settings_.SHOU_ITI);
+    panel_->ShowPlace(panel_->Place(), QuotientPlaceMinimum(settings_.SHOU_ITI));
+    if (settings_.RENDOFLAG == 1) {
+        board_->ReCalcButtonClick();
+        AfterCommand();
+    }
+}
+
+void TKokubanFormM::GB4Set() {
+    panel_->ShowStepNumber(settings_.ENZANSPEED);
+    panel_->ShowStepMode(settings_.AUTOSTEP, settings_.STEPFLAG);
+    const bool manual = settings_.AUTOSTEP != 1 && settings_.STEPFLAG == 1;
+    if (manual && jouken_) {
+        jouken_->hide();
+        joukenShown_ = 0;
+    }
+    if (stepGoWindow_) stepGoWindow_->setVisible(manual);
+}
+
+void TKokubanFormM::RefreshSettingDisplays() {
+    const Settings& s = settings_;
+    using Toggle = SettingsPanel::Toggle;
+    panel_->setVisible(s.PANELFLAG == 1);
+    panel_->ShowToggle(Toggle::Carries, s.KURIAGARI != 0);
+    panel_->ShowToggle(Toggle::Borrows, s.KURISAGARI != 0);
+    panel_->ShowToggle(Toggle::LineBreak, s.KAIGYO_FLAG != 0);
+    panel_->ShowToggle(Toggle::Labels, s.QQ_FLAG != 0);
+    panel_->ShowToggle(Toggle::ReferenceLines, s.SYOUPTLNDSP != 0);
+    RendoDsp();
+    SB7_dsp();
+    panel_->LayoutDivisionGroup(s.SHOU_ITI);
+    // While dividing until exact the up-downs keep the place they had, for the way back.
+    const int place = s.SHOU_ITI == 2 ? panel_->Place() : s.POINTMAX;
+    panel_->ShowPlace(place, QuotientPlaceMinimum(s.SHOU_ITI));
+    panel_->ShowStepMode(s.AUTOSTEP, s.STEPFLAG);
+    panel_->ShowColourScheme(s.DSP_CL_TYPE);
+
+    const std::pair<QAction*, bool> marks[] = {
+        {menus_.panelMain, s.PANELFLAG == 1},      {menus_.panelPopup, s.PANELFLAG == 1},
+        {menus_.jk1stMain, s.JK1ST_FLAG != 0},     {menus_.jk1stPopup, s.JK1ST_FLAG != 0},
+        {menus_.stepMain, s.STEPFLAG == 1},        {menus_.stepPopup, s.STEPFLAG == 1},
+        {menus_.mulSplit, s.MulSplitZeros == 1},   {menus_.divCancel, s.DivCancelZeros == 1},
+        {menus_.partialSum, s.PartialSumAdd == 1},
+    };
+    for (const auto& [action, on] : marks) {
+        if (action) action->setChecked(on);
+    }
+
+    if (jouken_) jouken_->ShowSettings();
+}

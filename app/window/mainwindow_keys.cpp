@@ -1,0 +1,253 @@
+// The key table carried out: typed keys, keys synthesised by the panel and the menus, and
+// keys that arrive while a drawing unfolds.
+
+#include "app/window/mainwindow.h"
+
+#include "app/conditions.h"
+#include "app/window/boardwidget.h"
+#include "windows/joukensetform.h"
+
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+namespace {
+
+// Keys a focused spin box of the panel keeps for itself: its hint promises that the arrows
+// move it.
+bool SpinBoxKey(const QObject* watched, int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp &&
+        key != Qt::Key_PageDown)
+        return false;
+    for (const QObject* o = watched; o; o = o->parent()) {
+        if (qobject_cast<const QAbstractSpinBox*>(o)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TKokubanFormM::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == boardWidget_ && event->type() == QEvent::Resize) {
+        PlacePanel();
+        board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
+    }
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    // The menu bar keeps the keys that walk it.
+    if (qobject_cast<QMenuBar*>(widget)) return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A modifier alone carries no command; the menu bar listens for Alt.
+    const bool modifierAlone = key->key() == Qt::Key_Alt || key->key() == Qt::Key_Control ||
+                               key->key() == Qt::Key_Shift || key->key() == Qt::Key_Meta;
+    if (modifierAlone || SpinBoxKey(watched, key->key(), key->modifiers())) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    FormKeyDown(key->key(), key->modifiers());
+    return true;
+}
+
+void TKokubanFormM::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (player_->Playing()) {
+        HandleKeyWhileDrawing(key, modifiers);
+        return;
+    }
+    const BoardState& b = board_->State();
+    const KeyContext context{player_->Playing(), settings_.STEPFLAG, b.NyuryokuChu};
+    Execute(ResolveKey(key, modifiers, context));
+}
+
+void TKokubanFormM::PostKey(int key) {
+    QMetaObject::invokeMethod(
+        this, [this, key] { FormKeyDown(key, Qt::NoModifier); }, Qt::QueuedConnection);
+}
+
+void TKokubanFormM::WhenIdle(std::function<void()> command) {
+    if (player_->Playing()) {
+        pending_.push_back(std::move(command));
+        return;
+    }
+    command();
+}
+
+void TKokubanFormM::HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifiers) {
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    if (plain && key == Qt::Key_Escape) {
+        CancelDrawing();
+    } else if (plain && key == Qt::Key_G) {
+        StepGo();
+    } else if (plain && (key == Qt::Key_Delete || key == Qt::Key_D)) {
+        pending_.clear();
+        player_->Finish();
+        board_->VK_DeleteKey();
+        AfterCommand();
+    } else {
+        pending_.push_back([this, key, modifiers] { FormKeyDown(key, modifiers); });
+    }
+}
+
+void TKokubanFormM::StepGo() {
+    if (!player_->AtGate()) return;
+    if (settings_.STEPBEEP == 1) Beep();
+    player_->Go();
+}
+
+void TKokubanFormM::CancelDrawing() {
+    if (settings_.STEPFLAG == 1) {
+        // Leaving manual stepping: the drawing is recorded again without gates and shown
+        // whole.
+        settings_.STEPFLAG = 0;
+        board_->State().StepDelay = 0;
+        board_->FormPaint();
+        if (stepGoWindow_) stepGoWindow_->hide();
+    }
+    player_->Finish();
+    RefreshSettingDisplays();
+}
+
+void TKokubanFormM::DrawingFinished() {
+    companionsHeld_ = false;
+    UpdateCompanionsEnabled();
+    boardWidget_->update();
+    // Keys and commands that arrived during the drawing are handled now that it has finished.
+    while (!pending_.empty() && !player_->Playing()) {
+        const std::function<void()> command = std::move(pending_.front());
+        pending_.pop_front();
+        command();
+    }
+}
+
+void TKokubanFormM::Execute(const KeyCommand& command) {
+    BoardState& b = board_->State();
+    switch (command.action) {
+    case KeyAction::None:
+    case KeyAction::ToggleKeypad:
+        return;
+    case KeyAction::PointMaxUp:
+        ChangePointMax(1);
+        break;
+    case KeyAction::PointMaxDown:
+        ChangePointMax(-1);
+        break;
+    case KeyAction::StepDelayUp:
+        b.StepDelay = StepDelayAfter(b.StepDelay, 1);
+        ShowStepDelay();
+        break;
+    case KeyAction::StepDelayDown:
+        b.StepDelay = StepDelayAfter(b.StepDelay, -1);
+        ShowStepDelay();
+        break;
+    case KeyAction::Delete:
+        board_->VK_DeleteKey();
+        break;
+    case KeyAction::StepModeToggle:
+        StepModeToggle();
+        break;
+    case KeyAction::Beep:
+        Beep();
+        return;
+    case KeyAction::ToggleReferenceLines:
+        ToggleAndRepaint(&Settings::SYOUPTLNDSP);
+        return;
+    case KeyAction::ToggleLabels:
+        ToggleAndRepaint(&Settings::QQ_FLAG);
+        return;
+    case KeyAction::ToggleCarries:
+        ToggleAndRepaint(&Settings::KURIAGARI);
+        return;
+    case KeyAction::ToggleBorrows:
+        ToggleAndRepaint(&Settings::KURISAGARI);
+        return;
+    case KeyAction::ColourStyle:
+        IroChange();
+        return;
+    case KeyAction::LineBreakToggle:
+        Panel4Click();
+        return;
+    case KeyAction::FontDialog:
+        Font1Click();
+        return;
+    case KeyAction::Bigger:
+        MojiBigButtonClick();
+        return;
+    case KeyAction::Smaller:
+        MojiSmallButtonClick();
+        return;
+    case KeyAction::ToggleConditions:
+        ToggleJoukenSetForm();
+        return;
+    case KeyAction::Recalculate:
+        board_->ReCalcButtonClick();
+        break;
+    case KeyAction::Restore:
+        board_->Hukkatu();
+        break;
+    case KeyAction::Home:
+        board_->HomeDsp();
+        break;
+    case KeyAction::ScrollUp:
+        board_->ScrollUp();
+        break;
+    case KeyAction::ScrollDown:
+        board_->ScrollDown();
+        break;
+    case KeyAction::Pi:
+        board_->PaiKey();
+        break;
+    case KeyAction::BackSpace:
+        board_->BackSpace();
+        break;
+    case KeyAction::Type:
+        board_->InputChar(command.ch);
+        break;
+    }
+    AfterCommand();
+}
+
+void TKokubanFormM::AfterCommand() {
+    player_->CatchUp();
+    UpdateCompanionsEnabled();
+    boardWidget_->update();
+    RefreshSettingDisplays();
+}
+
+void TKokubanFormM::ToggleAndRepaint(int Settings::*flag) {
+    settings_.*flag = Toggled(settings_.*flag);
+    FormPaint();
+}
+
+void TKokubanFormM::ChangePointMax(int delta) {
+    // Dividing until exact always goes to the 10th place; the place controls are hidden then.
+    if (settings_.SHOU_ITI == 2) return;
+    if (delta < 0 && settings_.SHOU_ITI == 1 && settings_.POINTMAX == 1) return;
+    settings_.POINTMAX = PointMaxAfter(settings_.POINTMAX, delta, settings_.SHOU_ITI);
+    // The up-downs move with the place, and the next start reads the place from them.
+    settings_.PNTDSPFLAG00 = settings_.POINTMAX;
+    if (settings_.RENDOFLAG == 1) board_->ReCalcButtonClick();
+}
+
+void TKokubanFormM::ShowStepDelay() {
+    const int delay = board_->State().StepDelay;
+    panel_->ShowStepNumber(delay);
+    if (jouken_) jouken_->ShowStepTime(delay);
+}
+
+void TKokubanFormM::StepModeToggle() {
+    settings_.STEPFLAG = Toggled(settings_.STEPFLAG);
+    settings_.AUTOSTEP = 0;
+    if (player_->Playing()) return;
+    if (settings_.STEPFLAG == 1) {
+        board_->State().StepDelay = 0;
+    } else {
+        settings_.AUTOSTEP = 0;
+        settings_.STEPFLAG = 0;
+    }
+    GB4Set();
+}
+
+void TKokubanFormM::FormPaint() {
+    board_->FormPaint();
+    AfterCommand();
+}

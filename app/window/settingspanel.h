@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QButtonGroup;
+
+// A flat caption that acts on a click of the left button, as the panel's toggles and markers.
+class ClickPanel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickPanel(const QString& caption, QWidget* parent = nullptr);
+    // Background and text colour; nothing happens when they are already shown.
+    void SetColours(const QColor& background, const QColor& text);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+    QColor background_;
+    QColor text_;
+};
+
+// The yellow settings panel across the top of the board (Panel1). It only shows what it is
+// told and reports clicks; the main window decides what a click does and what to show.
+class SettingsPanel : public QFrame {
+    Q_OBJECT
+public:
+    // The five setting toggles, in the order they stand on the panel.
+    enum class Toggle { Carries, Borrows, LineBreak, Labels, ReferenceLines };
+
+    static constexpr int kDesignHeight = 62;
+
+    explicit SettingsPanel(QWidget* parent = nullptr);
+
+    void ShowToggle(Toggle toggle, bool on);
+    // The linkage marker "連".
+    void ShowRendo(bool on);
+    // The "●" button of the zero row.
+    void ShowShou0(bool on);
+    // The division group's captions and what it shows, for the quotient condition.
+    void LayoutDivisionGroup(int shouIti);
+    // The decimal place up-down; setting it from here runs no action.
+    void ShowPlace(int position, int minimum);
+    int Place() const;
+    // The step group: mode label, the number box's state and its unit's colour.
+    void ShowStepMode(int autoStep, int stepFlag);
+    // The number of the step group's box.
+    void ShowStepNumber(int value);
+    void ShowColourScheme(int dspClType);
+
+    // For tests and screenshots: the control of that designer name.
+    QWidget* Control(const char* name) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+signals:
+    void ToggleClicked(SettingsPanel::Toggle toggle);
+    void CloseClicked();
+    void ConditionsClicked();
+    void Shou0Clicked();
+    void BiggerClicked();
+    void SmallerClicked();
+    // A user's choice only; a display set from code does not report.
+    void ColourChosen(int index);
+    void PlaceChosen(int position);
+
+private:
+    void BuildToggles();
+    void BuildDivisionGroup();
+    void BuildSizeGroup();
+    void BuildColourGroup();
+    void BuildStepGroup();
+    void FlowDivisionGroup();
+    void FitToWidth();
+
+    ClickPanel* toggles_[5] = {};
+    ClickPanel* Panel8 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* SpeedButton7 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QSpinBox* UpDown1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* colourButtons_ = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    ClickPanel* Panel5 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
+
+    int closeX_ = 0; // where the "×" stands when the window is wide enough
+    int shownShou0_ = -1;
+    int shownRendo_ = -1;
+    int shownLayout_ = -1;
+    int shownStep_ = -1;
+};

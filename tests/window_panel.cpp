@@ -1,0 +1,261 @@
+// The settings panel and the keys that change settings, typed into the live window.
+
+#include "window_harness.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QColor kPanelYellow(255, 255, 0);
+
+TEST_F(WindowTest, TypedSettingsReachTheFileAndThePanelShows) {
+    Start();
+    Key(Qt::Key_A);
+    Key(Qt::Key_Q);
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Up, Qt::ControlModifier);
+    Key(Qt::Key_M);
+    Key(Qt::Key_O);
+    Key(Qt::Key_P, Qt::ControlModifier);
+
+    // The panel is on screen: yellow where no control covers it.
+    ASSERT_TRUE(Panel().isVisible());
+    const QImage shot = window->grab().toImage();
+    const QPoint free = Panel().mapTo(window.get(), QPoint(291, 2));
+    EXPECT_EQ(shot.pixelColor(free), kPanelYellow);
+    EXPECT_EQ(PanelText("Panel2"), QStringLiteral("くり上がり(A)×"));
+    EXPECT_EQ(PanelText("Panel6"), QStringLiteral("名称表示(Q)◎"));
+    EXPECT_EQ(PanelControl<QSpinBox>("UpDown1")->value(), 3);
+    EXPECT_TRUE(PanelControl<QRadioButton>("Whiteboard")->isChecked());
+    EXPECT_TRUE(window->Menus().panelMain->isChecked());
+    EXPECT_TRUE(window->Menus().panelPopup->isChecked());
+    EXPECT_FALSE(Box("CheckBox1")->isChecked());
+    EXPECT_TRUE(Box("CheckBox14")->isChecked());
+    EXPECT_EQ(Spin("UpDown2")->value(), 3);
+    EXPECT_EQ(B().PanelOffset, 65);
+
+    const Settings saved = CloseAndRead();
+    EXPECT_EQ(saved.KURIAGARI, 0);
+    EXPECT_EQ(saved.QQ_FLAG, 1);
+    EXPECT_EQ(saved.POINTMAX, 3);
+    EXPECT_EQ(saved.DSP_CL_TYPE, 1);
+    EXPECT_EQ(saved.FONTSIZE, 41);
+    EXPECT_EQ(saved.PANELFLAG, 1);
+    EXPECT_EQ(saved.HARUFA, 65);
+}
+
+TEST_F(WindowTest, QuotientPlaceKeysStayInRange) {
+    Start("[SPEED]\nPNTDSPFLAG00=9\n");
+    Key(Qt::Key_PageUp, Qt::ControlModifier);
+    Key(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(S().POINTMAX, 10);
+    for (int i = 0; i < 12; ++i)
+        Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(S().POINTMAX, 0);
+    EXPECT_EQ(S().PNTDSPFLAG00, 0);
+
+    // Rounding keeps at least one decimal place.
+    S().SHOU_ITI = 1;
+    S().POINTMAX = 1;
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(S().POINTMAX, 1);
+}
+
+TEST_F(WindowTest, StepPauseKeysShowThePauseOnBothControls) {
+    Start();
+    B().StepDelay = 95;
+    for (int i = 0; i < 11; ++i)
+        Key(Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(B().StepDelay, 100);
+    EXPECT_EQ(PanelControl<QLineEdit>("Edit2")->text(), QStringLiteral("100"));
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Spin("UpDown1")->value(), 99);
+    EXPECT_EQ(S().ENZANSPEED, 0); // the pause moves, the configured speed does not
+}
+
+TEST_F(WindowTest, PanelTogglesActThroughTheirKeys) {
+    Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
+    const struct {
+        const char* panel;
+        int Settings::*flag;
+        const char16_t* onCaption;
+    } toggles[] = {
+        {"Panel2", &Settings::KURIAGARI, u"くり上がり(A)◎"},
+        {"Panel3", &Settings::KURISAGARI, u"くり下がり(S)◎"},
+        {"Panel4", &Settings::KAIGYO_FLAG, u"＝で改行(L)◎"},
+        {"Panel6", &Settings::QQ_FLAG, u"名称表示(Q)◎"},
+        {"Panel7", &Settings::SYOUPTLNDSP, u"参考線(B)◎"},
+    };
+    for (const auto& t : toggles) {
+        const int before = S().*t.flag;
+        QTest::mouseClick(PanelControl(t.panel), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(S().*t.flag, 1 - before) << t.panel;
+        EXPECT_EQ(PanelText(t.panel) == QString::fromUtf16(t.onCaption), S().*t.flag == 1)
+            << t.panel;
+    }
+}
+
+TEST_F(WindowTest, ToggleColoursFollowTheSetting) {
+    Start("[FORMPOS]\nPANELFLAG=1\n[DSPORNOT]\nKURIAGARI=0\n");
+    auto background = [this](const char* name) {
+        return PanelControl(name)->grab().toImage().pixelColor(4, 10);
+    };
+    EXPECT_EQ(background("Panel2"), QColor(0, 0, 255));
+    EXPECT_EQ(background("Panel7"), QColor(0, 255, 0));
+    Key(Qt::Key_A);
+    EXPECT_EQ(background("Panel2"), QColor(255, 0, 0));
+}
+
+TEST_F(WindowTest, PushButtonsOpenAndCloseTheConditionsWindow) {
+    Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
+    QTest::mouseClick(PanelControl("Button2"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Jouken().isVisible());
+    EXPECT_TRUE(window->JoukenShown());
+    QTest::mouseClick(PanelControl("Button5"), Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(Jouken().isVisible());
+    Key(Qt::Key_F6);
+    EXPECT_TRUE(Jouken().isVisible());
+    Key(Qt::Key_J);
+    EXPECT_FALSE(Jouken().isVisible());
+}
+
+TEST_F(WindowTest, HidingThePanelResetsTheBoardHigher) {
+    Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
+    Type("12+3");
+    const int typedY = B().CursorY;
+    QTest::mouseClick(PanelControl("SpeedButton6"), Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(Panel().isVisible());
+    EXPECT_EQ(S().PANELFLAG, 0);
+    EXPECT_EQ(S().HARUFA, 0);
+    EXPECT_TRUE(B().SikiText.isEmpty());
+    EXPECT_EQ(B().MaeSiki, QStringLiteral("12+3"));
+    EXPECT_EQ(B().CursorY, typedY - 65);
+    EXPECT_FALSE(window->Menus().panelMain->isChecked());
+}
+
+TEST_F(WindowTest, ColourSchemeIsRefusedWhileTyping) {
+    Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
+    Type("12");
+    QTest::mouseClick(PanelControl("Whiteboard"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(S().DSP_CL_TYPE, 0);
+    EXPECT_EQ(window->beeps, 1);
+    EXPECT_TRUE(PanelControl<QRadioButton>("Blackboard")->isChecked());
+    Key(Qt::Key_M);
+    EXPECT_EQ(S().DSP_CL_TYPE, 0);
+    EXPECT_EQ(window->beeps, 2);
+
+    Key(Qt::Key_Delete);
+    QTest::mouseClick(PanelControl("Whiteboard"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(S().DSP_CL_TYPE, 1);
+    // Choosing the scheme already shown changes nothing.
+    QTest::mouseClick(PanelControl("Whiteboard"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(S().DSP_CL_TYPE, 1);
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(Jouken().Control("Whiteboard"))->isChecked());
+}
+
+TEST_F(WindowTest, ReferenceLinesKeyBeepsWhileTyping) {
+    Start();
+    Key(Qt::Key_B);
+    EXPECT_EQ(window->beeps, 1);
+    EXPECT_EQ(S().SYOUPTLNDSP, 0);
+    Type("7/2=");
+    Key(Qt::Key_B);
+    EXPECT_EQ(S().SYOUPTLNDSP, 1);
+    EXPECT_TRUE(Box("CheckBox13")->isChecked());
+}
+
+TEST_F(WindowTest, RoundingAtTheOnesPlaceIsRefusedOnThePanel) {
+    Start("[SHOUJOUKEN]\nSHOU_ITI=1\n[SPEED]\nPNTDSPFLAG00=1\n");
+    ASSERT_EQ(S().POINTMAX, 1);
+    EXPECT_EQ(PanelControl<QSpinBox>("UpDown1")->minimum(), 1);
+    window->UpDown1Click(0);
+    const std::vector<Said> expected{
+        {QStringLiteral("整数の位では四捨五入できません。\n設定を変えて下さい。"),
+         QStringLiteral("ご注意!!")}};
+    EXPECT_EQ(window->said, expected);
+    EXPECT_EQ(S().POINTMAX, 1);
+    EXPECT_EQ(PanelControl<QSpinBox>("UpDown1")->value(), 1);
+
+    window->UpDown1Click(4);
+    EXPECT_EQ(S().POINTMAX, 4);
+    EXPECT_EQ(S().PNTDSPFLAG00, 4);
+    EXPECT_EQ(Spin("UpDown2")->value(), 4);
+}
+
+TEST_F(WindowTest, PanelPlaceRecalculatesOnlyWhenLinked) {
+    Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
+    Type("7/4=");
+    ASSERT_EQ(B().AnswerShown, QStringLiteral("1"));
+    PanelControl<QSpinBox>("UpDown1")->setValue(2);
+    Settle();
+    EXPECT_EQ(B().AnswerShown, QStringLiteral("1.75"));
+
+    Box("CheckBox4")->click(); // "÷で変更/表示を連動(U)" off
+    EXPECT_EQ(S().RENDOFLAG, 0);
+    EXPECT_EQ(Panel().Control("Panel8")->toolTip(),
+              QStringLiteral("割り算で、条件の変更と表示が連動しない(一部)。"));
+    PanelControl<QSpinBox>("UpDown1")->setValue(1);
+    Settle();
+    EXPECT_EQ(S().POINTMAX, 1);
+    EXPECT_EQ(B().AnswerShown, QStringLiteral("1.75"));
+    // The zero-row button recalculates whatever the linkage says.
+    QTest::mouseClick(PanelControl("SpeedButton7"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(S().SHOU0_DSP, 1);
+    EXPECT_EQ(PanelControl<QPushButton>("SpeedButton7")->text(), QStringLiteral("●"));
+    EXPECT_EQ(B().AnswerShown, QStringLiteral("1.7"));
+}
+
+TEST_F(WindowTest, DivisionGroupFollowsTheCondition) {
+    Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
+    Box("CheckBox11")->click(); // until exact
+    EXPECT_TRUE(PanelControl("UpDown1")->isHidden());
+    EXPECT_TRUE(PanelControl("StaticText2")->isHidden());
+    EXPECT_FALSE(PanelControl("StaticText3")->isHidden());
+    EXPECT_EQ(PanelText("StaticText3"), QStringLiteral("(Max小数第10位まで)"));
+    EXPECT_EQ(PanelText("StaticText1"), QStringLiteral("割り切れるまで割り進む"));
+
+    Box("CheckBox6")->click(); // rounding
+    EXPECT_EQ(PanelText("StaticText2"), QStringLiteral("位で"));
+    EXPECT_EQ(PanelText("StaticText7"), QStringLiteral("四捨五入"));
+    EXPECT_TRUE(PanelControl("StaticText3")->isHidden());
+    EXPECT_EQ(PanelControl<QSpinBox>("UpDown1")->minimum(), 1);
+
+    // However the captions fall, none overlaps another.
+    for (int condition : {0, 1, 2}) {
+        Box(condition == 0 ? "CheckBox12" : condition == 1 ? "CheckBox6" : "CheckBox11")->click();
+        QWidget* group = PanelControl("GroupBox2");
+        std::vector<QRect> shown;
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden()) continue;
+            EXPECT_TRUE(group->rect().contains(child->geometry())) << condition;
+            for (const QRect& other : shown)
+                EXPECT_FALSE(other.intersects(child->geometry())) << condition;
+            shown.push_back(child->geometry());
+        }
+    }
+}
+
+TEST_F(WindowTest, ANarrowWindowLeavesOutWholeGroups) {
+    Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=500\n");
+    QWidget* close = PanelControl("SpeedButton6");
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_LE(close->geometry().right(), Panel().width());
+    EXPECT_TRUE(PanelControl("Panel7")->isVisible());
+    EXPECT_FALSE(PanelControl("GroupBox2")->isVisible());
+    window->resize(900, 300);
+    Settle();
+    EXPECT_TRUE(PanelControl("GroupBox4")->isVisible());
+    EXPECT_LT(PanelControl("GroupBox4")->geometry().right(), close->x());
+}
+
+} // namespace
