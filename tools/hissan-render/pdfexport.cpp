@@ -1,6 +1,7 @@
 #include "tools/hissan-render/pdfexport.h"
 
 #include "app/window/canvaspainter.h"
+#include "app/window/printing.h"
 #include "app/window/qtmeasurer.h"
 #include "render/palette.h"
 #include "tools/hissan-render/exporters.h"
@@ -33,7 +34,9 @@ QString SavePdf(Board& board, ConsoleHost& host, const QString& path, int width,
 
     const QtMeasurer measurer(&writer);
     Canvas canvas(measurer, board.Config().FONTNAME);
-    RecordPrinted(board, host, canvas);
+    // The page as the print command records it; the page around it is fitted afterwards, so
+    // no sheet is filled in the recording.
+    RecordPrintedPage(board, canvas, QRect(), MuteOf(host));
     const std::vector<CanvasOp>& ops = canvas.Ops();
 
     const QRect area = OutputArea(DrawingBounds(ops, measurer), ScreenToDevice(kOutputMargin, dpi),

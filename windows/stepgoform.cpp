@@ -1,0 +1,95 @@
+#include "windows/stepgoform.h"
+
+#include "windows/companionplacement.h"
+#include "windows/companionwindow.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr QSize kClientSize(156, 154);
+constexpr QRgb kNavy = 0x000080;
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kYellow = 0xFFFF00;
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kGreen = 0x008000;
+constexpr int kTextPoints = 9;
+
+struct Text {
+    const char* name;
+    QRect geometry;
+    const char16_t* text;
+    QRgb color;
+    QRgb background;
+    Qt::Alignment alignment;
+    const char16_t* hint;
+};
+
+const Text kTexts[] = {
+    {"Label1", {4, 8, 150, 19}, u"<手動ステップ中>", kRed, kYellow, Qt::AlignCenter, u""},
+    {"StaticText1",
+     {14, 42, 126, 20},
+     u" 《ステップ進行》 ",
+     kWhite,
+     kRed,
+     Qt::AlignLeft,
+     u"Enter(=)を入力後は、G or 左Clickで進行します。"},
+    {"StaticText2", {10, 70, 132, 23}, u" G / 左クリック", kYellow, kNavy, Qt::AlignLeft, u""},
+    {"StaticText3",
+     {14, 102, 126, 20},
+     u" 《ステップ解除》 ",
+     kWhite,
+     kGreen,
+     Qt::AlignLeft,
+     u"Escでは、入力途中でも、解除できます。"},
+    {"StaticText4", {6, 128, 144, 24}, u" Y / End (Esc) ", kRed, kNavy, Qt::AlignLeft, u""},
+};
+
+void SetColors(QWidget* widget, QRgb text, QRgb background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(background));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(text));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TStepGoForm::TStepGoForm(QWidget* mainWindow)
+    : QWidget(mainWindow, kCompanionWindowFlags | Qt::WindowDoesNotAcceptFocus),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("StepGoForm"));
+    setWindowTitle(QStringLiteral("◆手動ステップ◆"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(kClientSize);
+    SetColors(this, kWhite, kNavy);
+
+    for (const Text& t : kTexts) {
+        auto* label = new QLabel(QString::fromUtf16(t.text), this);
+        label->setObjectName(QLatin1String(t.name));
+        label->setGeometry(t.geometry);
+        label->setAlignment(t.alignment | Qt::AlignVCenter);
+        label->setToolTip(QString::fromUtf16(t.hint));
+        QFont font = label->font();
+        font.setBold(true);
+        font.setPointSize(kTextPoints);
+        label->setFont(font);
+        SetColors(label, t.color, t.background);
+    }
+    FormCreate();
+}
+
+void TStepGoForm::FormCreate() {
+    if (mainWindow_) move(FollowPosition(Companion::StepGo, mainWindow_->frameGeometry()));
+}
+
+void TStepGoForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QWidget::changeEvent(event);
+}
+
+void TStepGoForm::FormActivate() {
+    ReturnFocusToBoard(mainWindow_);
+}
