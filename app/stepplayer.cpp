@@ -3,6 +3,8 @@
 StepPlayer::StepPlayer(const Canvas& canvas, std::function<int()> delayTenths, QObject* parent)
     : QObject(parent), canvas_(canvas), delayTenths_(std::move(delayTenths)) {
     timer_.setSingleShot(true);
+    // A coarse timer may fire a few percent early; a step pause is what the user set.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &StepPlayer::PauseElapsed);
 }
 

@@ -3,6 +3,7 @@
 #include "window_harness.h"
 
 #include "app/window/help.h"
+#include "windows/faceform.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -114,17 +115,17 @@ TEST_F(WindowTest, WindowSizeCommands) {
 
 TEST_F(WindowTest, FaceItemSwitchesTheFaceWindow) {
     Start();
-    QWidget face;
-    face.show();
-    window->SetFaceWindow(&face);
+    // The face stands beside the board from the start, and F4 flips what is on screen.
+    QWidget* face = window->FaceWindow();
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->isVisible());
     Reactivate();
     Key(Qt::Key_F4);
-    EXPECT_EQ(S().PIMIMAGE, 1);
-    EXPECT_TRUE(face.isVisible());
-    Key(Qt::Key_F4);
     EXPECT_EQ(S().PIMIMAGE, 0);
-    EXPECT_FALSE(face.isVisible());
-    window->SetFaceWindow(nullptr);
+    EXPECT_FALSE(face->isVisible());
+    Key(Qt::Key_F4);
+    EXPECT_EQ(S().PIMIMAGE, 1);
+    EXPECT_TRUE(face->isVisible());
 }
 
 TEST_F(WindowTest, HelpAndHomePageGoToTheBrowser) {

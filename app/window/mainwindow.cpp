@@ -113,9 +113,18 @@ TKokubanFormM::TKokubanFormM(const QString& settingsPath, QWidget* parent)
     board_->R1Click();
     player_->CatchUp();
 
+    CreateFaceAndKeypad();
     CreateJoukenSetForm();
+    CreateStepGo();
     GB4Set();
     RefreshSettingDisplays();
+}
+
+void TKokubanFormM::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (companionsShown_) return;
+    companionsShown_ = true;
+    ShowCompanions();
 }
 
 TKokubanFormM::~TKokubanFormM() {
@@ -205,11 +214,6 @@ void TKokubanFormM::SetCompanionsEnabled(bool enabled) {
     UpdateCompanionsEnabled();
 }
 
-void TKokubanFormM::UpdateCompanionsEnabled() {
-    // A drawing takes no other input while it unfolds, as if it ran inside one event.
-    if (jouken_) jouken_->setEnabled(!companionsHeld_ && !player_->Playing());
-}
-
 void TKokubanFormM::SetBusyPointer(bool busy) {
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -235,11 +239,13 @@ void TKokubanFormM::ScrollBarMoved(int) {
 // ---------------------------------------------------------------- timer
 
 void TKokubanFormM::Timer1Timer() {
-    if (++faceTicks_ > 3) faceTicks_ = 0;
+    // No tick reaches the board while a drawing unfolds, as if it ran inside one event.
     if (player_->Playing()) return;
-    const bool companionActive =
-        (jouken_ && jouken_->isActiveWindow()) || (faceWindow_ && faceWindow_->isActiveWindow());
-    if (keypadInUse_ == 0 && companionActive) activateWindow();
+    if (++faceTicks_ > 3) {
+        AnimateFace();
+        faceTicks_ = 0;
+    }
+    if (CompanionHoldsFocus()) activateWindow();
     BoardState& b = board_->State();
     if (b.NyuryokuChu == 0 && b.CursorPhase == 1) return;
     b.CursorShown = b.CursorPhase;
@@ -253,12 +259,12 @@ void TKokubanFormM::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (closing_ || !board_) return;
     board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
-    if (isVisible()) PlaceJoukenSetForm();
+    FollowWithCompanions();
 }
 
 void TKokubanFormM::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (isVisible()) PlaceJoukenSetForm();
+    FollowWithCompanions();
 }
 
 void TKokubanFormM::closeEvent(QCloseEvent* event) {
@@ -274,6 +280,6 @@ void TKokubanFormM::closeEvent(QCloseEvent* event) {
         QMessageBox::information(this, kSettingsSaveFailedTitle.toString(),
                                  SettingsSaveFailedMessage(SettingsPath(), result.reason));
     }
-    if (jouken_) jouken_->hide();
+    HideCompanions();
     event->accept();
 }

@@ -20,6 +20,9 @@
 class BoardWidget;
 class FontChooser;
 class TJoukenSetFormM;
+class TFaceS;
+class TInputFormM;
+class TStepGoForm;
 
 // The blackboard window: owns the settings, the board and its step player, the settings panel,
 // the menus and the conditions window, and carries out the commands of the key table.
@@ -86,6 +89,11 @@ public:
     void Exit1Click();
     void ShowAbout();
     void PrintBoard();
+    // I and F8: the keypad put aside or brought back.
+    void ToggleKeypad();
+    TFaceS* FaceWindow() const { return face_; }
+    TInputFormM* Keypad() const { return keypad_; }
+    TStepGoForm* StepGoWindow() const { return stepGo_; }
     // J and F6: the conditions window shown or hidden.
     void ToggleJoukenSetForm();
     void SetJoukenShown(bool shown);
@@ -127,9 +135,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildPanel();
+    void CreateFaceAndKeypad();
+    void CreateStepGo();
+    void ShowCompanions();
+    void HideCompanions();
+    void FollowWithCompanions();
+    void AnimateFace();
+    bool CompanionHoldsFocus() const;
     void CreateJoukenSetForm();
     void PlaceJoukenSetForm();
     void Execute(const KeyCommand& command);
@@ -159,6 +175,10 @@ private:
     MainMenus menus_;
     FontChooser* fontChooser_ = nullptr;
     TJoukenSetFormM* jouken_ = nullptr;
+    TFaceS* face_ = nullptr;
+    TInputFormM* keypad_ = nullptr;
+    TStepGoForm* stepGo_ = nullptr;
+    bool companionsShown_ = false;
     QWidget* faceWindow_ = nullptr;
     QWidget* stepGoWindow_ = nullptr;
     QTimer timer1_;

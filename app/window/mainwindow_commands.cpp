@@ -191,15 +191,3 @@ void TKokubanFormM::HomePage1Click() {
 void TKokubanFormM::Exit1Click() {
     close();
 }
-
-// A plain box until the window of its own takes its place.
-void TKokubanFormM::ShowAbout() {
-    QMessageBox::about(this, QStringLiteral("バージョン情報"),
-                       QStringLiteral("筆算計算器『ピモリン(Ｍ)』\nv3.01"));
-}
-
-void TKokubanFormM::PrintBoard() {
-    if (board_->State().SikiText.isEmpty()) {
-        Message(QStringLiteral("印刷する式がありません。"), QStringLiteral("お知らせ"), Icon::None);
-    }
-}

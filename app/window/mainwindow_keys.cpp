@@ -123,8 +123,10 @@ void TKokubanFormM::Execute(const KeyCommand& command) {
     BoardState& b = board_->State();
     switch (command.action) {
     case KeyAction::None:
-    case KeyAction::ToggleKeypad:
         return;
+    case KeyAction::ToggleKeypad:
+        ToggleKeypad();
+        break;
     case KeyAction::PointMaxUp:
         ChangePointMax(1);
         break;

@@ -1,0 +1,136 @@
+// The live window: manual and automatic steps, the keypad, the companions following the
+// window, and whatever keys arrive.
+
+#include "window_harness.h"
+
+#include "windows/companionplacement.h"
+#include "windows/faceform.h"
+#include "windows/inputform.h"
+#include "windows/stepgoform.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+namespace {
+
+TEST_F(WindowTest, ManualStepsAdvanceOnGAndEscShowsTheRest) {
+    Start();
+    Key(Qt::Key_Y);
+    ASSERT_EQ(S().STEPFLAG, 1);
+    EXPECT_TRUE(window->StepGoWindow()->isVisible());
+    Type("48+37=");
+    StepPlayer& player = window->player();
+    ASSERT_TRUE(player.AtGate());
+    const int before = player.Visible();
+    Key(Qt::Key_G);
+    Key(Qt::Key_G);
+    EXPECT_GT(player.Visible(), before);
+    EXPECT_TRUE(player.Playing());
+    // The keypad takes no input while the drawing unfolds.
+    EXPECT_FALSE(window->Keypad()->isEnabled());
+
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(player.Visible(), static_cast<int>(window->board().Screen().Ops().size()));
+    EXPECT_EQ(S().STEPFLAG, 0);
+    EXPECT_EQ(PanelText("Panel5"), QStringLiteral("なし"));
+    EXPECT_FALSE(window->StepGoWindow()->isVisible());
+    EXPECT_TRUE(window->Keypad()->isEnabled());
+    EXPECT_EQ(B().AnswerShown, "85");
+}
+
+TEST_F(WindowTest, KeysTypedDuringADrawingAreHandledAfterIt) {
+    Start();
+    Key(Qt::Key_Y);
+    Type("1+2=");
+    ASSERT_TRUE(window->player().Playing());
+    Key(Qt::Key_Delete); // abandons the drawing
+    EXPECT_FALSE(window->player().Playing());
+    EXPECT_TRUE(B().SikiText.isEmpty());
+    Key(Qt::Key_H);
+    EXPECT_EQ(B().SikiText, "1+2");
+}
+
+TEST_F(WindowTest, AutomaticStepsPauseStepDelayTenthsOfASecond) {
+    Start();
+    B().StepDelay = 10;
+    Type("4+5");
+    QElapsedTimer clock;
+    clock.start();
+    Type("=");
+    StepPlayer& player = window->player();
+    ASSERT_TRUE(player.Playing());
+    ASSERT_FALSE(player.AtGate());
+    const int before = player.Visible();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Visible() > before; }, 3000));
+    EXPECT_GE(clock.elapsed(), 950);
+    player.Finish();
+}
+
+TEST_F(WindowTest, KeypadTypesIntoTheBoard) {
+    Start();
+    TInputFormM& keypad = *window->Keypad();
+    for (QChar ch : QStringLiteral("1+2="))
+        keypad.CharButtonClick(ch);
+    Settle();
+    EXPECT_EQ(B().SikiText, "1+2=");
+    EXPECT_EQ(B().AnswerShown, "3");
+}
+
+TEST_F(WindowTest, CompanionsFollowTheWindow) {
+    Start();
+    QWidget& keypad = *window->Keypad();
+    QWidget& face = *window->FaceWindow();
+    window->move(window->pos() + QPoint(40, 30));
+    Settle();
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(keypad.pos(), frame.topRight() + QPoint(1 - 210, frame.height() - 220));
+    EXPECT_EQ(face.pos(), FollowPosition(Companion::Face, frame));
+    EXPECT_EQ(face.pos(), frame.topLeft() + QPoint(frame.width() - 180, 60));
+}
+
+TEST_F(WindowTest, KeypadPutAsideAndBroughtBack) {
+    Start();
+    Key(Qt::Key_F8);
+    EXPECT_TRUE(window->Keypad()->isMinimized());
+    Key(Qt::Key_I);
+    EXPECT_FALSE(window->Keypad()->isMinimized());
+    EXPECT_EQ(B().NyuryokuChu, 1);
+}
+
+// Whatever keys arrive, the window stays in one of the board's states with a record that
+// agrees with the text on the board.
+TEST_F(WindowTest, RandomKeySequencesLeaveAConsistentBoard) {
+    Start();
+    const int keys[] = {Qt::Key_0,      Qt::Key_1,      Qt::Key_5,         Qt::Key_9,
+                        Qt::Key_Period, Qt::Key_Plus,   Qt::Key_Minus,     Qt::Key_Asterisk,
+                        Qt::Key_Slash,  Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete,
+                        Qt::Key_H,      Qt::Key_R,      Qt::Key_P,         Qt::Key_Up,
+                        Qt::Key_Down,   Qt::Key_Home,   Qt::Key_A,         Qt::Key_S,
+                        Qt::Key_Q,      Qt::Key_L,      Qt::Key_B,         Qt::Key_M,
+                        Qt::Key_Y,      Qt::Key_G,      Qt::Key_Escape,    Qt::Key_End,
+                        Qt::Key_PageUp, Qt::Key_I,      Qt::Key_J,         Qt::Key_Z};
+    const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier,      Qt::NoModifier,
+                                               Qt::NoModifier,      Qt::KeypadModifier,
+                                               Qt::ControlModifier, Qt::ShiftModifier};
+    QRandomGenerator rng(1212);
+    for (int step = 0; step < 3000; ++step) {
+        const int key = keys[rng.bounded(static_cast<int>(std::size(keys)))];
+        const auto mods = modifiers[rng.bounded(static_cast<int>(std::size(modifiers)))];
+        window->FormKeyDown(key, mods);
+        if (step % 50 == 0) Settle();
+        const BoardState& b = B();
+        if (b.SikiText.isEmpty() || b.KotaeZumi == 1) continue;
+        const Expression& t = b.SikiHozon;
+        QString rebuilt =
+            t.ZenkouSei + (b.ZenkouTen ? QStringLiteral(".") : QString()) + t.ZenkouShou;
+        if (b.EnzanshiAri) {
+            rebuilt += t.Enzanshi;
+            rebuilt += t.KoukouSei + (b.KoukouTen ? QStringLiteral(".") : QString()) + t.KoukouShou;
+        }
+        ASSERT_EQ(b.SikiText, rebuilt) << "step " << step;
+    }
+    window->player().Finish();
+}
+
+} // namespace
