@@ -1,7 +1,7 @@
 # The companion windows and printing: real widgets on the offscreen platform, so the program
 # makes its own QApplication instead of linking gtest_main.
 add_executable(test_companions
-  ${CMAKE_CURRENT_LIST_DIR}/test_companions_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widget_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_companions_keypad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_companions_face.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_companions_stepabout.cpp

@@ -1,7 +1,7 @@
 # The blackboard window itself on the offscreen platform: keys, panel, menus, the conditions
 # window and the font. Widgets need the program's own QApplication instead of gtest_main.
 add_executable(test_window
-  ${CMAKE_CURRENT_LIST_DIR}/window_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widget_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_harness.h
   ${CMAKE_CURRENT_LIST_DIR}/window_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_menus.cpp
