@@ -53,6 +53,8 @@ public:
         }
         window = std::make_unique<RecordingWindow>(Path());
         window->show();
+        // The companion windows follow the board's first paint.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window->JoukenSetForm() != nullptr; }, 2000));
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 2000));
         return *window;

@@ -18,6 +18,10 @@ void BoardWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor::fromRgb(b.Colors.BoardColor));
     PaintOps(painter, board_.Screen().Ops(), player_.Visible(), this);
     if (b.CursorShown) painter.fillRect(board_.CursorBox(), QColor::fromRgb(b.Colors.CursorColor));
+    if (!painted_) {
+        painted_ = true;
+        emit FirstPainted();
+    }
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {

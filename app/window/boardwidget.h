@@ -13,6 +13,7 @@ public:
     BoardWidget(Board& board, const StepPlayer& player, QWidget* parent = nullptr);
 
 signals:
+    void FirstPainted();
     void LeftClicked();
     void WheelUp();
     void WheelDown();
@@ -25,4 +26,5 @@ protected:
 private:
     Board& board_;
     const StepPlayer& player_;
+    bool painted_ = false;
 };

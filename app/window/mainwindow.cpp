@@ -113,18 +113,10 @@ TKokubanFormM::TKokubanFormM(const QString& settingsPath, QWidget* parent)
     board_->R1Click();
     player_->CatchUp();
 
-    CreateFaceAndKeypad();
-    CreateJoukenSetForm();
-    CreateStepGo();
-    GB4Set();
-    RefreshSettingDisplays();
-}
-
-void TKokubanFormM::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (companionsShown_) return;
-    companionsShown_ = true;
-    ShowCompanions();
+    // The companions are made as soon as the board has been painted once, so that the board
+    // is on screen without waiting for them.
+    connect(boardWidget_, &BoardWidget::FirstPainted, this, &TKokubanFormM::ShowCompanions,
+            Qt::QueuedConnection);
 }
 
 TKokubanFormM::~TKokubanFormM() {

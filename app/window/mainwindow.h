@@ -94,6 +94,8 @@ public:
     TFaceS* FaceWindow() const { return face_; }
     TInputFormM* Keypad() const { return keypad_; }
     TStepGoForm* StepGoWindow() const { return stepGo_; }
+    // Shows the companion windows beside the board, making them first if need be.
+    void ShowCompanions();
     // J and F6: the conditions window shown or hidden.
     void ToggleJoukenSetForm();
     void SetJoukenShown(bool shown);
@@ -135,13 +137,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildPanel();
+    // Makes the face, keypad, conditions and step windows once, in that order.
+    void EnsureCompanions();
     void CreateFaceAndKeypad();
     void CreateStepGo();
-    void ShowCompanions();
     void HideCompanions();
     void FollowWithCompanions();
     void AnimateFace();

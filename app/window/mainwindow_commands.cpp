@@ -152,6 +152,7 @@ void TKokubanFormM::N3Click() {
 
 void TKokubanFormM::SokudoClick() {
     if (joukenShown_ == 1) return;
+    EnsureCompanions();
     jouken_->show();
     joukenShown_ = 1;
     board_->HomeDsp();
@@ -167,6 +168,7 @@ void TKokubanFormM::Y1Click() {
 }
 
 void TKokubanFormM::ToggleJoukenSetForm() {
+    EnsureCompanions();
     if (joukenShown_ == 1) {
         jouken_->hide();
         joukenShown_ = 0;

@@ -22,6 +22,15 @@ constexpr int kKeypadFollowRight = 210;
 
 } // namespace
 
+void TKokubanFormM::EnsureCompanions() {
+    if (face_ || closing_) return;
+    CreateFaceAndKeypad();
+    CreateJoukenSetForm();
+    CreateStepGo();
+    GB4Set();
+    RefreshSettingDisplays();
+}
+
 void TKokubanFormM::CreateFaceAndKeypad() {
     face_ = new TFaceS(this, [this] { return board_->State().PanelOffset; });
     face_->LoadBitmaps(*this);
@@ -56,6 +65,9 @@ void TKokubanFormM::CreateStepGo() {
 }
 
 void TKokubanFormM::ShowCompanions() {
+    if (companionsShown_ || closing_) return;
+    EnsureCompanions();
+    companionsShown_ = true;
     // The face stands beside the board from the start; the flag follows what is on screen,
     // so that F4 always hides or shows it.
     face_->show();
