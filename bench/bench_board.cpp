@@ -57,6 +57,27 @@ void BM_ReplayFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayFullBoard)->Unit(benchmark::kMillisecond);
 
+// Recording the largest multiplication measured with the real board font, as a repaint of
+// the window does.
+void BM_RecordWithScreenFont(benchmark::State& state) {
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    QtMeasurer measurer(&image);
+    Settings s;
+    s.QQ_FLAG = 1;
+    WarizanKiroku w;
+    FakeHost host;
+    Board board(s, w, host, measurer);
+    board.ApplyFont(s.FONTSIZE, s.FONTSIZE * 4 / 10);
+    board.SetWindowSize(1600, 1200);
+    board.R1Click();
+    board.TypeText(kLargestMultiplication);
+    for (auto _ : state) {
+        board.FormPaint();
+        benchmark::DoNotOptimize(board.Screen().Ops().data());
+    }
+}
+BENCHMARK(BM_RecordWithScreenFont)->Unit(benchmark::kMicrosecond);
+
 // A digit key through the key table and the board, then the board rendered with its glyph.
 void BM_KeyToGlyph(benchmark::State& state) {
     TKokubanFormM window;

@@ -35,11 +35,26 @@ QFont BoardQFont(const FontSpec& spec, const QPaintDevice* device) {
     return font;
 }
 
+QtMeasurer::Prepared& QtMeasurer::Prepare(const FontSpec& font) const {
+    for (Prepared& p : prepared_) {
+        if (p.spec == font) return p;
+    }
+    QFont qfont = BoardQFont(font, device_);
+    prepared_.push_back({font, qfont, QFontMetrics(qfont), {}});
+    return prepared_.back();
+}
+
 QSize QtMeasurer::Measure(const QString& text, const FontSpec& font) const {
-    const QFontMetrics metrics(BoardQFont(font, device_));
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    Prepared& prepared = Prepare(font);
+    const QFontMetrics& metrics = prepared.metrics;
+    if (text.size() > 4) return {metrics.horizontalAdvance(text), metrics.height()};
+    auto width = prepared.widths.constFind(text);
+    if (width == prepared.widths.constEnd()) {
+        width = prepared.widths.insert(text, metrics.horizontalAdvance(text));
+    }
+    return {*width, metrics.height()};
 }
 
 int QtMeasurer::PixelHeight(const FontSpec& font) const {
-    return BoardQFont(font, device_).pixelSize();
+    return Prepare(font).font.pixelSize();
 }
