@@ -33,20 +33,30 @@ void BM_RecordLargestAddition(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordLargestAddition)->Unit(benchmark::kMicrosecond);
 
-// Replaying a recorded list onto a 1600 x 1200 image with the board font.
-void BM_ReplayFullBoard(benchmark::State& state) {
-    QImage image(1600, 1200, QImage::Format_RGB32);
-    QtMeasurer measurer(&image);
+// A 1600 x 1200 board measured with the real board font, holding the largest
+// multiplication with its labels.
+struct ScreenBoard {
+    QImage image{1600, 1200, QImage::Format_RGB32};
+    QtMeasurer measurer{&image};
     Settings s;
-    s.QQ_FLAG = 1;
     WarizanKiroku w;
     FakeHost host;
-    Board board(s, w, host, measurer);
-    board.ApplyFont(s.FONTSIZE, s.FONTSIZE * 4 / 10);
-    board.SetWindowSize(1600, 1200);
-    board.R1Click();
-    board.TypeText(kLargestMultiplication);
-    const auto& ops = board.Screen().Ops();
+    Board board{s, w, host, measurer};
+
+    ScreenBoard() {
+        s.QQ_FLAG = 1;
+        board.ApplyFont(s.FONTSIZE, s.FONTSIZE * 4 / 10);
+        board.SetWindowSize(image.width(), image.height());
+        board.R1Click();
+        board.TypeText(kLargestMultiplication);
+    }
+};
+
+// Replaying a recorded list onto the image with the board font.
+void BM_ReplayFullBoard(benchmark::State& state) {
+    ScreenBoard screen;
+    QImage& image = screen.image;
+    const auto& ops = screen.board.Screen().Ops();
     for (auto _ : state) {
         QPainter painter(&image);
         PaintOps(painter, ops, static_cast<int>(ops.size()), &image);
@@ -60,17 +70,8 @@ BENCHMARK(BM_ReplayFullBoard)->Unit(benchmark::kMillisecond);
 // Recording the largest multiplication measured with the real board font, as a repaint of
 // the window does.
 void BM_RecordWithScreenFont(benchmark::State& state) {
-    QImage image(1600, 1200, QImage::Format_RGB32);
-    QtMeasurer measurer(&image);
-    Settings s;
-    s.QQ_FLAG = 1;
-    WarizanKiroku w;
-    FakeHost host;
-    Board board(s, w, host, measurer);
-    board.ApplyFont(s.FONTSIZE, s.FONTSIZE * 4 / 10);
-    board.SetWindowSize(1600, 1200);
-    board.R1Click();
-    board.TypeText(kLargestMultiplication);
+    ScreenBoard screen;
+    Board& board = screen.board;
     for (auto _ : state) {
         board.FormPaint();
         benchmark::DoNotOptimize(board.Screen().Ops().data());

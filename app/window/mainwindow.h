@@ -41,13 +41,6 @@ public:
     TJoukenSetFormM* JoukenSetForm() const { return jouken_; }
     const MainMenus& Menus() const { return menus_; }
 
-    // Companion windows made elsewhere; PimImgDsp and the step group show and hide them.
-    void SetFaceWindow(QWidget* window) { faceWindow_ = window; }
-    void SetStepGoWindow(QWidget* window) { stepGoWindow_ = window; }
-    // The keypad reports whether the user is working with it; while not, the timer gives the
-    // keyboard back to the board.
-    void SetKeypadInUse(int inUse) { keypadInUse_ = inUse; }
-
     // The key table's entry point; the window sees keys before its controls.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     // A key press handled by the key table once the current event is over, as if typed.
@@ -181,8 +174,6 @@ private:
     TInputFormM* keypad_ = nullptr;
     TStepGoForm* stepGo_ = nullptr;
     bool companionsShown_ = false;
-    QWidget* faceWindow_ = nullptr;
-    QWidget* stepGoWindow_ = nullptr;
     QTimer timer1_;
 
     QRect rememberedBounds_; // ResClick returns to it; Z1Click replaces it
@@ -190,7 +181,6 @@ private:
     int closing_ = 0;
     int faceTicks_ = 0;
     int joukenShown_ = 0;
-    int keypadInUse_ = 1;
     bool settingScroll_ = false;
     bool companionsHeld_ = false;
     std::deque<std::function<void()>> pending_;

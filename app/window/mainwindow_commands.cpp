@@ -2,6 +2,8 @@
 
 #include "app/window/mainwindow.h"
 
+#include "windows/faceform.h"
+
 #include "app/conditions.h"
 #include "app/window/help.h"
 #include "windows/joukensetform.h"
@@ -110,7 +112,7 @@ void TKokubanFormM::Button1Click() {
 }
 
 void TKokubanFormM::PimImgDsp() {
-    if (faceWindow_) faceWindow_->setVisible(settings_.PIMIMAGE == 1);
+    if (face_) face_->setVisible(settings_.PIMIMAGE == 1);
 }
 
 void TKokubanFormM::N12Click() {

@@ -35,7 +35,6 @@ void TKokubanFormM::CreateFaceAndKeypad() {
     face_ = new TFaceS(this, [this] { return board_->State().PanelOffset; });
     face_->LoadBitmaps(*this);
     face_->FormCreate();
-    SetFaceWindow(face_);
 
     keypad_ = new TInputFormM(this);
     keypad_->FormCreate();
@@ -61,7 +60,6 @@ void TKokubanFormM::CreateFaceAndKeypad() {
 void TKokubanFormM::CreateStepGo() {
     stepGo_ = new TStepGoForm(this);
     stepGo_->FormCreate();
-    SetStepGoWindow(stepGo_);
 }
 
 void TKokubanFormM::ShowCompanions() {
@@ -113,8 +111,8 @@ void TKokubanFormM::AnimateFace() {
 }
 
 bool TKokubanFormM::CompanionHoldsFocus() const {
-    const bool keypadInUse = keypad_ ? keypad_->KeypadInUse() == 1 : keypadInUse_ == 1;
-    if (keypadInUse) return false;
+    // While the keypad is being used it keeps the keyboard.
+    if (!keypad_ || keypad_->KeypadInUse() == 1) return false;
     for (const QWidget* window :
          {static_cast<const QWidget*>(keypad_), static_cast<const QWidget*>(face_),
           static_cast<const QWidget*>(jouken_)}) {

@@ -2,6 +2,8 @@
 
 #include "app/window/mainwindow.h"
 
+#include "windows/stepgoform.h"
+
 #include "app/conditions.h"
 #include "windows/joukensetform.h"
 
@@ -53,7 +55,7 @@ void TKokubanFormM::GB4Set() {
         jouken_->hide();
         joukenShown_ = 0;
     }
-    if (stepGoWindow_) stepGoWindow_->setVisible(manual);
+    if (stepGo_) stepGo_->setVisible(manual);
 }
 
 void TKokubanFormM::RefreshSettingDisplays() {

@@ -3,6 +3,8 @@
 
 #include "app/window/mainwindow.h"
 
+#include "windows/stepgoform.h"
+
 #include "app/conditions.h"
 #include "app/window/boardwidget.h"
 #include "windows/joukensetform.h"
@@ -101,7 +103,7 @@ void TKokubanFormM::CancelDrawing() {
         settings_.STEPFLAG = 0;
         board_->State().StepDelay = 0;
         board_->FormPaint();
-        if (stepGoWindow_) stepGoWindow_->hide();
+        if (stepGo_) stepGo_->hide();
     }
     player_->Finish();
     RefreshSettingDisplays();
