@@ -6,3 +6,11 @@ if(TARGET hissan-render)
   add_test(NAME test_render_tool COMMAND test_render_tool $<TARGET_FILE:hissan-render>)
   set_tests_properties(test_render_tool PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+# The stored corpus of drawings: a change that is meant to leave the drawings alone must
+# leave every digest as it is.
+if(TARGET hissan-render)
+  add_test(NAME drawing_corpus
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/drawing_corpus/check.sh $<TARGET_FILE:hissan-render>)
+  set_tests_properties(drawing_corpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()
