@@ -2,15 +2,28 @@
 
 #include "arith/decimalcompare.h"
 #include "arith/numtext.h"
+#include "model/palette.h"
 #include "render/metrics.h"
-#include "render/palette.h"
+#include "render/operations.h"
 #include "render/primitives.h"
-#include "render/renderers.h"
+#include "render/shoujouken.h"
+
+#include <span>
 
 namespace {
 
-bool IsOperator(QChar ch) {
-    return ch == u'+' || ch == u'-' || ch == u'*' || ch == u'/';
+bool Broken(const DigitLimit& limit, int first, int second) {
+    switch (limit.term) {
+    case DigitLimit::Term::First:
+        return first > limit.maxDigits;
+    case DigitLimit::Term::Second:
+        return second > limit.maxDigits;
+    case DigitLimit::Term::Either:
+        return first > limit.maxDigits || second > limit.maxDigits;
+    case DigitLimit::Term::Both:
+        return first + second > limit.maxDigits;
+    }
+    return false;
 }
 
 const QString kTitleCaution = QStringLiteral("ご注意！");
@@ -26,7 +39,7 @@ Board::Board(Settings& settings, WarizanKiroku& division, BoardHost& host,
 void Board::ApplyFont(int digitSize, int carrySize) {
     screen_.Font().face = s_.FONTNAME;
     b_.Metrics = MeasureCells(screen_.Measurer(), s_.FONTNAME, digitSize, carrySize);
-    PlaceBoardFrame(b_);
+    b_.PlaceFrame();
     screen_.SetFontSize(digitSize);
 }
 
@@ -43,12 +56,13 @@ void Board::SetWindowSize(int width, int height) {
 
 void Board::InputChar(QChar ch) {
     if (b_.NyuryokuChu == 0) return;
-    b_.PenY = b_.ExprLineY();
+    pen_.PenY = b_.ExprLineY();
     if (b_.KotaeZumi == 1) return;
 
     Expression& typed = b_.SikiHozon;
     Expression& work = b_.Work;
     const CellMetrics& m = b_.Metrics;
+    OutcomeKeeper keep{*this};
     DrawContext d = Context(screen_);
 
     if (b_.SikiText.isEmpty()) {
@@ -62,7 +76,7 @@ void Board::InputChar(QChar ch) {
         return;
     }
 
-    if (IsOperator(ch)) {
+    if (OperationFor(ch)) {
         if (typed.ZenkouSeiKeta == 0 || b_.EnzanshiAri == 1) return;
         if (typed.ZenkouSeiKeta + typed.ZenkouShouKeta >= 19) {
             host_.Message(QStringLiteral("わられる数が、18ケタをオーバー!!"), kTitleCaution,
@@ -70,8 +84,8 @@ void Board::InputChar(QChar ch) {
             return;
         }
         b_.SikiText += ch;
-        b_.PenX = (typed.ZenkouSeiKeta + typed.ZenkouShouKeta) * m.CellWidth + b_.BoardLeft;
-        MojiDsp(d, b_.PenX, b_.PenY, b_.Colors.SignColor, m.DigitSize, ch.unicode());
+        pen_.PenX = (typed.ZenkouSeiKeta + typed.ZenkouShouKeta) * m.CellWidth + b_.BoardLeft;
+        MojiDsp(d, pen_.PenX, pen_.PenY, b_.Colors.SignColor, m.DigitSize, ch.unicode());
         typed.Enzanshi = ch;
         work.Enzanshi = ch;
         b_.EnzanshiAri = 1;
@@ -113,48 +127,37 @@ void Board::InputChar(QChar ch) {
     }
 
     b_.SikiText += ch;
-    b_.PenX = (typed.ZenkouSeiKeta + typed.ZenkouShouKeta + typed.KoukouSeiKeta +
-               typed.KoukouShouKeta + b_.EnzanshiAri - 1) *
-                  m.CellWidth +
-              b_.BoardLeft;
+    pen_.PenX = (typed.ZenkouSeiKeta + typed.ZenkouShouKeta + typed.KoukouSeiKeta +
+                 typed.KoukouShouKeta + b_.EnzanshiAri - 1) *
+                    m.CellWidth +
+                b_.BoardLeft;
 
     int& tenX = secondTerm ? b_.KoukouTenX : b_.ZenkouTenX;
     if (ch == u'.') {
-        tenX = Trunc(b_.PenX + m.CellWidth - 0.2 * m.CellWidth);
-        MojiDsp(d, tenX, b_.PenY, b_.Colors.PointColor, m.DigitSize, '.');
+        tenX = Trunc(pen_.PenX + m.CellWidth - 0.2 * m.CellWidth);
+        MojiDsp(d, tenX, pen_.PenY, b_.Colors.PointColor, m.DigitSize, '.');
         return;
     }
     // The digit's square covers the point drawn into its cell, so the point comes back.
-    MojiDsp(d, b_.PenX, b_.PenY, b_.Colors.DigitColor, m.DigitSize, ch.unicode());
-    if (ten == 1) MojiDsp(d, tenX, b_.PenY, b_.Colors.PointColor, m.DigitSize, '.');
+    MojiDsp(d, pen_.PenX, pen_.PenY, b_.Colors.DigitColor, m.DigitSize, ch.unicode());
+    if (ten == 1) MojiDsp(d, tenX, pen_.PenY, b_.Colors.PointColor, m.DigitSize, '.');
 }
 
 bool Board::KetaCheck() {
     const Expression& t = b_.SikiHozon;
-    const QChar op = b_.Work.Enzanshi;
     const int first = t.ZenkouSeiKeta + t.ZenkouShouKeta;
     const int second = t.KoukouSeiKeta + t.KoukouShouKeta;
-    const QString over = QStringLiteral("Keta Over!!");
 
-    // Each rule that applies replaces the message; the last one is shown.
-    struct Rule {
-        bool applies;
-        QString message;
-    };
-    const Rule rules[] = {
-        {t.ZenkouSeiKeta > 18 || t.ZenkouShouKeta > 18 || t.KoukouSeiKeta > 18 ||
-             t.KoukouShouKeta > 18,
-         over},
-        {op == u'*' && first + second > 29, over},
-        {op == u'*' && first > 18, QStringLiteral("前項のケタ オーバー")},
-        {op == u'*' && second > 18, QStringLiteral("後項のケタ オーバー")},
-        {op == u'*' && first + second > 29, over},
-        {op == u'/' && (first > 17 || second > 17),
-         QStringLiteral("割る数、割られる数は１７桁以下までです。残念！")},
-    };
+    // Each limit that is broken replaces the message; the last one is shown.
     QString message;
-    for (const Rule& rule : rules) {
-        if (rule.applies) message = rule.message;
+    if (t.ZenkouSeiKeta > 18 || t.ZenkouShouKeta > 18 || t.KoukouSeiKeta > 18 ||
+        t.KoukouShouKeta > 18) {
+        message = QStringLiteral("Keta Over!!");
+    }
+    if (const Operation* op = OperationFor(b_.Work.Enzanshi)) {
+        for (const DigitLimit& limit : std::span(op->limits, op->limitCount)) {
+            if (Broken(limit, first, second)) message = limit.message.toString();
+        }
     }
     if (message.isEmpty()) return true;
     host_.Message(message, kTitleCaution, Notifier::Icon::None);
@@ -163,7 +166,7 @@ bool Board::KetaCheck() {
 
 void Board::RedrawWithoutLastChar() {
     NyuryokuClear();
-    R1Click();
+    ClearBoard();
     Hukkatu();
 }
 
@@ -184,7 +187,7 @@ void Board::EqualProcedure() {
     b_.KotaeZumi = 1;
     b_.NyuryokuChu = 1;
     EraseCursorBox();
-    b_.EqualX = b_.PenX;
+    b_.EqualX = pen_.PenX;
     typed.Enzanshi = b_.Work.Enzanshi;
 
     if (!EqualChecksPass()) {
@@ -202,23 +205,8 @@ void Board::EqualProcedure() {
 
 bool Board::EqualChecksPass() {
     const Expression& t = b_.SikiHozon;
-    if (t.Enzanshi == u'/') {
-        DivisionCalc(w_, t.ZenkouSei, t.ZenkouShou, t.KoukouSei, t.KoukouShou, s_.POINTMAX,
-                     s_.SHOU_ITI, t.ZenkouShouKeta, t.KoukouShouKeta);
-        if (s_.SHOU_ITI == 2) s_.POINTMAX = 10;
-        if (w_.WarizanKekka == 0) {
-            host_.Message(QStringLiteral("０で割ることはできません。"), QStringLiteral("警告！"),
-                          Notifier::Icon::None);
-            return false;
-        }
-    } else if (t.Enzanshi == u'-') {
-        if (DecimalCompare(t.ZenkouSei, t.KoukouSei, t.ZenkouShou, t.KoukouShou) < 0) {
-            host_.Message(QStringLiteral("引く数の方が大きい．"), QStringLiteral("注意!"),
-                          Notifier::Icon::Exclamation);
-            return false;
-        }
-    }
-    return true;
+    const Operation* op = OperationFor(t.Enzanshi);
+    return !op || !op->acceptAtEqual || op->acceptAtEqual(t, s_, w_, host_);
 }
 
 void Board::SikiSave() {
@@ -230,38 +218,21 @@ void Board::SikiSave() {
     t.KoukouSeiKeta = w.KoukouSeiKeta;
     t.KoukouShouKeta = w.KoukouShouKeta;
     t.Enzanshi = w.Enzanshi;
-    t.MaxSeiKeta = std::max(t.ZenkouSeiKeta, t.KoukouSeiKeta);
-    t.MaxShouKeta = std::max(t.ZenkouShouKeta, t.KoukouShouKeta);
-    const int first = t.ZenkouSeiKeta + t.ZenkouShouKeta;
-    const int second = t.KoukouSeiKeta + t.KoukouShouKeta;
-    t.MaxKeta = first >= second ? first : second;
+    CountLongestTerm(t);
 }
 
 void Board::SikiLoad() {
-    const Expression& t = b_.SikiHozon;
-    Expression& w = b_.Work;
-    b_.SikiText = t.Text;
-    w.ZenkouSei = t.ZenkouSei;
-    w.ZenkouShou = t.ZenkouShou;
-    w.KoukouSei = t.KoukouSei;
-    w.KoukouShou = t.KoukouShou;
-    w.ZenkouSeiKeta = t.ZenkouSeiKeta;
-    w.ZenkouShouKeta = t.ZenkouShouKeta;
-    w.KoukouSeiKeta = t.KoukouSeiKeta;
-    w.KoukouShouKeta = t.KoukouShouKeta;
-    w.Enzanshi = t.Enzanshi;
-    w.MaxSeiKeta = t.MaxSeiKeta;
-    w.MaxShouKeta = t.MaxShouKeta;
-    w.MaxKeta = t.MaxKeta;
+    b_.SikiText = b_.SikiHozon.Text;
+    b_.Work = WorkingCopyOf(b_.SikiHozon);
 }
 
 void Board::NyuryokuClear() {
     b_.SikiHozon = Expression{};
 }
 
-void Board::R1Click() {
+void Board::ClearBoard() {
     b_.ScrollOffset = 0;
-    b_.PanelOffset = s_.PANELFLAG == 1 ? 65 : 0;
+    b_.PanelOffset = s_.PANELFLAG == 1 ? kPanelHeight : 0;
     host_.SetScrollBarPosition(0);
 
     GamenClear();
@@ -286,14 +257,14 @@ void Board::R1Click() {
 }
 
 void Board::VK_DeleteKey() {
-    if (!b_.SikiText.isEmpty()) R1Click();
+    if (!b_.SikiText.isEmpty()) ClearBoard();
 }
 
 void Board::BackSpace() {
     if (b_.KotaeZumi == 1 || b_.SikiText.isEmpty()) return;
     b_.SikiText.chop(1);
     NyuryokuClear();
-    R1Click();
+    ClearBoard();
     Hukkatu();
 }
 
@@ -361,42 +332,43 @@ void Board::ExprLineDraw(DrawContext& d) {
     const Expression& t = b_.SikiHozon;
     const CellMetrics& m = b_.Metrics;
     const Palette& pal = b_.Colors;
-    b_.PenX = b_.BoardLeft;
-    b_.PenY = b_.ExprLineY();
+    pen_.PenX = b_.BoardLeft;
+    pen_.PenY = b_.ExprLineY();
 
     auto drawTerm = [&](const QString& sei, const QString& shou) {
         for (QChar ch : sei) {
-            MojiDsp(d, b_.PenX, b_.PenY, pal.DigitColor, m.DigitSize, ch.unicode());
-            b_.PenX += m.CellWidth;
+            MojiDsp(d, pen_.PenX, pen_.PenY, pal.DigitColor, m.DigitSize, ch.unicode());
+            pen_.PenX += m.CellWidth;
         }
         if (shou.isEmpty()) return;
-        const int pointX = Trunc(b_.PenX - 0.2 * m.CellWidth);
+        const int pointX = Trunc(pen_.PenX - 0.2 * m.CellWidth);
         for (QChar ch : shou) {
-            MojiDsp(d, b_.PenX, b_.PenY, pal.DigitColor, m.DigitSize, ch.unicode());
-            b_.PenX += m.CellWidth;
+            MojiDsp(d, pen_.PenX, pen_.PenY, pal.DigitColor, m.DigitSize, ch.unicode());
+            pen_.PenX += m.CellWidth;
         }
-        MojiDsp(d, pointX, b_.PenY, pal.PointColor, m.DigitSize, '.');
+        MojiDsp(d, pointX, pen_.PenY, pal.PointColor, m.DigitSize, '.');
     };
 
     if (t.ZenkouSeiKeta == 0) return;
     drawTerm(t.ZenkouSei, t.ZenkouShou);
     if (t.Enzanshi == u'!') return;
-    MojiDsp(d, b_.PenX, b_.PenY, pal.SignColor, m.DigitSize, t.Enzanshi.unicode());
-    b_.PenX += m.CellWidth;
+    MojiDsp(d, pen_.PenX, pen_.PenY, pal.SignColor, m.DigitSize, t.Enzanshi.unicode());
+    pen_.PenX += m.CellWidth;
     if (t.KoukouSeiKeta == 0) return;
     drawTerm(t.KoukouSei, t.KoukouShou);
     if (t.ByougaYokyu == 0) return;
     if (s_.KAIGYO_FLAG == 1) {
-        b_.PenY = Trunc(b_.PenY + 1.2 * m.LineHeight);
-        b_.PenX = b_.BoardLeft;
+        pen_.PenY = Trunc(pen_.PenY + 1.2 * m.LineHeight);
+        pen_.PenX = b_.BoardLeft;
     }
-    MojiDsp(d, b_.PenX, b_.PenY, pal.SignColor, m.DigitSize, '=');
-    b_.EqualX = b_.PenX;
+    MojiDsp(d, pen_.PenX, pen_.PenY, pal.SignColor, m.DigitSize, '=');
+    b_.EqualX = pen_.PenX;
 }
 
 void Board::Dispatcher(Canvas& canvas) {
+    OutcomeKeeper keep{*this};
     DrawContext d = Context(canvas);
-    b_.ByougaChu = 0;
+    pen_.ByougaChu = 0;
     ExprLineDraw(d);
     if (b_.SikiHozon.ByougaYokyu == 0) return;
 
@@ -404,52 +376,65 @@ void Board::Dispatcher(Canvas& canvas) {
     b_.KotaeText.clear();
     b_.NyuryokuChu = 0;
     host_.SetBusyPointer(true);
-    b_.ByougaChu = 1;
+    pen_.ByougaChu = 1;
 
     struct Restore {
         BoardHost& host;
-        BoardState& b;
+        DrawPen& pen;
         ~Restore() {
             host.SetBusyPointer(false);
-            b.ByougaChu = 0;
+            pen.ByougaChu = 0;
         }
-    } restore{host_, b_};
+    } restore{host_, pen_};
 
-    Expression& w = b_.Work;
-    w.ZenkouSei = LeadZeroCut(w.ZenkouSei);
-    w.ZenkouSeiKeta = w.ZenkouSei.size();
-    w.KoukouSei = LeadZeroCut(w.KoukouSei);
-    w.KoukouSeiKeta = w.KoukouSei.size();
-    w.MaxSeiKeta = std::max(w.ZenkouSeiKeta, w.KoukouSeiKeta);
     RunRenderer(d);
+    b_.KotaeText = out_.KotaeText;
 }
 
+void Board::CountLongestTerm(Expression& t) {
+    t.MaxSeiKeta = std::max(t.ZenkouSeiKeta, t.KoukouSeiKeta);
+    t.MaxShouKeta = std::max(t.ZenkouShouKeta, t.KoukouShouKeta);
+    const int first = t.ZenkouSeiKeta + t.ZenkouShouKeta;
+    const int second = t.KoukouSeiKeta + t.KoukouShouKeta;
+    t.MaxKeta = first >= second ? first : second;
+}
+
+Expression Board::WorkingCopyOf(const Expression& t) {
+    Expression w;
+    w.ZenkouSei = LeadZeroCut(t.ZenkouSei);
+    w.ZenkouShou = t.ZenkouShou;
+    w.KoukouSei = LeadZeroCut(t.KoukouSei);
+    w.KoukouShou = t.KoukouShou;
+    w.ZenkouSeiKeta = w.ZenkouSei.size();
+    w.ZenkouShouKeta = t.ZenkouShouKeta;
+    w.KoukouSeiKeta = w.KoukouSei.size();
+    w.KoukouShouKeta = t.KoukouShouKeta;
+    w.Enzanshi = t.Enzanshi;
+    w.MaxSeiKeta = std::max(w.ZenkouSeiKeta, w.KoukouSeiKeta);
+    w.MaxShouKeta = t.MaxShouKeta;
+    w.MaxKeta = t.MaxKeta;
+    return w;
+}
 void Board::RunRenderer(DrawContext& d) {
-    const QChar op = b_.Work.Enzanshi;
-    const bool decimals = b_.SikiHozon.MaxShouKeta > 0;
-    if (op == u'+') {
-        if (decimals)
-            DrawDecimalAddition(d);
-        else if (s_.PartialSumAdd == 1)
-            DrawPartialSumAddition(d);
-        else
-            DrawIntegerAddition(d);
-    } else if (op == u'-') {
-        if (decimals)
-            DrawDecimalSubtraction(d);
-        else
-            DrawIntegerSubtraction(d);
-    } else if (op == u'*') {
-        if (decimals)
-            DrawDecimalMultiplication(d);
-        else
-            DrawIntegerMultiplication(d);
-    } else if (op == u'/') {
-        if (decimals)
-            DrawDecimalDivision(d);
-        else
-            DrawIntegerDivision(d);
+    const Operation* op = OperationFor(b_.Work.Enzanshi);
+    if (!op) return;
+    // Every division starts from the quotient condition boxes as they stand.
+    if (op->key == u'/') {
+        if (const auto boxes = host_.QuotientConditionBoxes()) RefreshShouJouken(s_, *boxes);
     }
+    const bool decimals = b_.SikiHozon.MaxShouKeta > 0;
+    RendererFor(*op, s_, decimals)(d);
+}
+
+void Board::KeepOutcome() {
+    if (out_.CursorX) b_.CursorX = *out_.CursorX;
+    if (out_.CursorPhaseReset) b_.CursorPhase = 1;
+    if (out_.AnswerShown) {
+        b_.AnswerShown = *out_.AnswerShown;
+        b_.RemainderShown = out_.RemainderShown;
+    }
+    if (out_.PointMax) s_.POINTMAX = *out_.PointMax;
+    out_ = DrawOutcome{};
 }
 
 void Board::FormPaint() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/boardhost.h"
-#include "app/boardstate.h"
-#include "app/settings.h"
-#include "arith/division.h"
+#include "model/boardstate.h"
+#include "model/divisionrecord.h"
+#include "model/settings.h"
 #include "render/canvas.h"
 #include "render/drawcontext.h"
 
@@ -22,6 +22,8 @@ public:
     Settings& Config() { return s_; }
     WarizanKiroku& Division() { return w_; }
     Canvas& Screen() { return screen_; }
+    // The pen that typing and drawing move (kept aside while another surface is recorded).
+    DrawPen& Pen() { return pen_; }
 
     // Measures the cell grid from the board font (FONTNAME at DigitSize) and places the
     // expression line; called at start-up and after every font change.
@@ -35,13 +37,19 @@ public:
     void SikiSave();
     void SikiLoad();
     void NyuryokuClear();
-    void R1Click();
+    void ClearBoard();
     void VK_DeleteKey();
     void BackSpace();
     void Hukkatu();
     void ReCalcButtonClick();
     void PaiKey();
     void TypeText(const QString& keys);
+
+    // The working copy drawn from a typed expression: the integer parts without their
+    // leading zeros.
+    static Expression WorkingCopyOf(const Expression& typed);
+    // The digits of the longer term, before and after the point and in all, from the counts.
+    static void CountLongestTerm(Expression& typed);
 
     // Painting.
     void Dispatcher(Canvas& canvas);
@@ -60,7 +68,15 @@ public:
     QRect CursorBox() const;
 
 private:
-    DrawContext Context(Canvas& canvas) { return DrawContext{canvas, b_, s_, w_, host_}; }
+    DrawContext Context(Canvas& canvas) {
+        return DrawContext{canvas, b_, s_, w_, host_, pen_, out_};
+    }
+    // Keeps what the last drawing decided (cursor, answer, places) and starts a new outcome.
+    void KeepOutcome();
+    struct OutcomeKeeper {
+        Board& board;
+        ~OutcomeKeeper() { board.KeepOutcome(); }
+    };
     void DrawPrompt(Canvas& canvas);
     void EraseCursorBox();
     void EqualProcedure();
@@ -72,5 +88,8 @@ private:
     WarizanKiroku& w_;
     BoardHost& host_;
     BoardState b_;
+    // The pen that typing and the renderers move, and what a drawing has decided so far.
+    DrawPen pen_;
+    DrawOutcome out_;
     Canvas screen_;
 };

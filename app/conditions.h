@@ -4,8 +4,8 @@
 // pair, the quotient place and the digits of pi. The window and the command-line renderer
 // both go through these, so that a start of either leaves the same settings.
 
-#include "app/boardstate.h"
-#include "app/settings.h"
+#include "model/boardstate.h"
+#include "model/settings.h"
 
 #include <QString>
 

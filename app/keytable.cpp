@@ -1,5 +1,7 @@
 #include "app/keytable.h"
 
+#include "model/settings.h"
+
 #include <algorithm>
 #include <array>
 
@@ -110,7 +112,7 @@ KeyCommand ResolveKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext
 }
 
 int PointMaxAfter(int pointMax, int delta, int shouIti) {
-    if (delta < 0 && shouIti == 1 && pointMax == 1) return pointMax;
+    if (delta < 0 && shouIti == kShouRounding && pointMax == 1) return pointMax;
     return std::clamp(pointMax + delta, 0, 10);
 }
 

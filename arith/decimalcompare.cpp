@@ -4,13 +4,6 @@
 
 namespace {
 
-QStringView WithoutLeadingZeros(QStringView t) {
-    qsizetype i = 0;
-    while (i < t.size() && t[i] == u'0')
-        ++i;
-    return t.mid(i);
-}
-
 QStringView WithoutTrailingZeros(QStringView t) {
     qsizetype end = t.size();
     while (end > 0 && t[end - 1] == u'0')

@@ -1,52 +1,62 @@
 #pragma once
 
+// Exact long division of decimal digit texts: the one digit loop that both the division
+// record and the drawn long division use.
+
 #include <QString>
+#include <QStringView>
 
-// Values of WarizanKiroku::WarizanKekka.
-inline constexpr int kWarizanOk = 1;
-inline constexpr int kWarizanZeroDivisor = 0;
-inline constexpr int kWarizanBadDividend = -1;
-inline constexpr int kWarizanBadDivisor = -2;
-inline constexpr int kWarizanFractionTooLong = -7;
+#include <cstdint>
+#include <string>
+#include <vector>
 
-// Operands with more fraction digits than this are refused (status -7).
-inline constexpr int kDivisionMaxFractionDigits = 17;
 // Places beyond this are treated as this many; the board asks for 0 to 10.
 inline constexpr int kDivisionMaxPlaces = 200;
-// ExactKeta of a quotient whose fraction does not end within this many digits
-// (or within places + 1, when that is more) is that bound.
+// The number of fraction digits within which a quotient counts as ending (or within
+// places + 1, when that is more); see ExactQuotient::exactKeta.
 inline constexpr int kExactKetaHorizon = 18;
 
-// The division record: the quotient, remainder and the figures the long
-// division renderers need, filled by DivisionCalc when "=" is accepted.
-struct WarizanKiroku {
-    QString Hijosu;       // dividend as typed, "12.5" or "12" (no trailing point)
-    QString Josu;         // divisor, same form
-    int MotomeruKeta = 0; // quotient places asked for
-    QString ShouText;     // quotient
-    QString AmariText;    // remainder
-    int ShouKeta = 0;     // digits after the point of ShouText
-    int AmariKeta = 0;    // digits after the point of AmariText
-    QString KasouHijosu;  // dividend digits without the point
-    QString KasouJosu;    // divisor digits without the point
-    int HijosuSeiKeta = 0;
-    int HijosuShouKeta = 0;
-    int JosuSeiKeta = 0;
-    int JosuShouKeta = 0;
-    int CommonZeros = 0;   // trailing zeros both integer parts may cancel
-    int WarizanKekka = 0;  // status of the last DivisionCalc
-    int ExactKeta = 0;     // fraction digits of the exact quotient, see kExactKetaHorizon
-    QString SetsumeiText;  // normalised quotient (also the renderers' note text)
-    int ShouSeisuFlag = 0; // 1: the quotient is whole and the remainder is 0
+// The written long division, one dividend digit at a time: bring the digit down beside the
+// running remainder, write how many divisors go into it, keep what is left. A divisor of up to
+// 18 digits keeps the remainder in one machine word; a longer one keeps it as digits.
+class LongDivider {
+public:
+    // divisor: digits without leading zeros, not all zero.
+    explicit LongDivider(QStringView divisor);
+
+    // Brings `digit` down and returns the quotient digit (0..9).
+    int Step(int digit);
+    bool RemainderIsZero() const;
+    // The running remainder without leading zeros ("0" when nothing is left).
+    QString RemainderText() const;
+    // The running remainder's digits appended to out (leading zeros possible).
+    void AppendRemainder(std::string& out) const;
+
+private:
+    static constexpr qsizetype kMaxWordDigits = 18;
+    bool RemainderBelowDivisor() const;
+    void SubtractDivisor();
+
+    bool inWord_ = true;
+    std::uint64_t divisorWord_ = 0;
+    std::uint64_t remainderWord_ = 0;
+    std::vector<std::uint8_t> divisorDigits_;
+    std::vector<std::uint8_t> remainderDigits_;
 };
 
-// Divides aInt.aFrac by bInt.bFrac exactly. The quotient is truncated to
-// `places` decimal places: with shouIti 1 it keeps exactly `places` digits
-// after the point (the renderer rounds), otherwise trailing zeros and the point
-// are trimmed. AmariText = dividend - divisor * ShouText exactly. The fraction
-// counts of the expression record take part in the fraction-length check.
-// On a status other than 1 the fields after the operand figures keep their
-// previous values; a zero divisor leaves ShouText and AmariText untouched.
-void DivisionCalc(WarizanKiroku& w, const QString& aInt, const QString& aFrac, const QString& bInt,
-                  const QString& bFrac, int places, int shouIti, int zenkouShouKeta,
-                  int koukouShouKeta);
+// a = dividend / 10^fa divided by b = divisor / 10^fb, to `places` decimal places.
+struct ExactQuotient {
+    std::string quotient;  // floor(a / b * 10^places), possibly with leading zeros
+    std::string remainder; // (a - b * quotient / 10^places) * 10^(fa + fb + places)
+    // Fraction digits of the exact quotient when it ends within the horizon (at least
+    // kExactKetaHorizon, or places + 1), else the horizon.
+    int exactKeta = 0;
+};
+
+// dividend: all digits of a (no point); divisor: the digits of b from its first non-zero one.
+ExactQuotient DivideDigitTexts(QStringView dividend, QStringView divisor, qsizetype fa,
+                               qsizetype fb, qsizetype places);
+
+// digits / 10^scale as a number text. Leading zeros go; trailing fraction zeros and the point
+// go too unless keepFraction asks for exactly `scale` places.
+QString ScaledText(const std::string& digits, qsizetype scale, bool keepFraction);

@@ -1,5 +1,7 @@
 #include "arith/numtext.h"
 
+#include <algorithm>
+
 bool IsDigitText(QStringView t) {
     if (t.isEmpty()) return false;
     for (QChar c : t) {
@@ -66,4 +68,27 @@ int SignificantLength(const QString& t) {
         if (t[i] != u'0' && t[i] != u'.') return int(t.size() - i);
     }
     return -1;
+}
+
+int DigitAt(QStringView digits, qsizetype i) {
+    if (i < 0 || i >= digits.size()) return 0;
+    const int v = DigitValue(digits[i]);
+    return v >= 0 && v <= 9 ? v : 0;
+}
+
+QString Reversed(QString t) {
+    std::reverse(t.begin(), t.end());
+    return t;
+}
+
+int FractionLength(QStringView t) {
+    const qsizetype point = t.indexOf(u'.');
+    return point < 0 ? 0 : int(t.size() - point - 1);
+}
+
+QStringView WithoutLeadingZeros(QStringView t) {
+    qsizetype i = 0;
+    while (i < t.size() && t[i] == u'0')
+        ++i;
+    return t.mid(i);
 }

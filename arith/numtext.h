@@ -38,3 +38,21 @@ int FirstNonZeroPos(const QString& t);
 // ("0.0250" -> 3, "120" -> 3); -1 when the text has no such character
 // (the empty text, ".", "0", "0.00").
 int SignificantLength(const QString& t);
+
+// The value of one digit character ('7' -> 7); callers pass digits only.
+constexpr int DigitValue(QChar c) {
+    return c.unicode() - u'0';
+}
+
+// The digit at index i (0-based) of a digit text; 0 outside the text or for a non-digit, as
+// the zeros a written calculation brings down past the end of a number.
+int DigitAt(QStringView digits, qsizetype i);
+
+// The characters in the opposite order ("123" -> "321"): column sums are built ones first.
+QString Reversed(QString t);
+
+// Digits after the point ("3.140" -> 3, "12" -> 0).
+int FractionLength(QStringView t);
+
+// The text from its first character that is not '0' ("0070" -> "70", "000" -> "").
+QStringView WithoutLeadingZeros(QStringView t);

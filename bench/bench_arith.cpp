@@ -1,5 +1,5 @@
 #include "arith/decimalcompare.h"
-#include "arith/division.h"
+#include "model/divisionrecord.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // press to its glyph on screen.
 
 #include "app/window/boardwidget.h"
+#include "app/window/boardwindow.h"
 #include "app/window/canvaspainter.h"
-#include "app/window/mainwindow.h"
 #include "app/window/qtmeasurer.h"
 #include "tests/board_fixture.h"
 
@@ -47,7 +47,7 @@ struct ScreenBoard {
         s.QQ_FLAG = 1;
         board.ApplyFont(s.FONTSIZE, s.FONTSIZE * 4 / 10);
         board.SetWindowSize(image.width(), image.height());
-        board.R1Click();
+        board.ClearBoard();
         board.TypeText(kLargestMultiplication);
     }
 };
@@ -81,7 +81,7 @@ BENCHMARK(BM_RecordWithScreenFont)->Unit(benchmark::kMicrosecond);
 
 // A digit key through the key table and the board, then the board rendered with its glyph.
 void BM_KeyToGlyph(benchmark::State& state) {
-    TKokubanFormM window;
+    BoardWindow window;
     window.resize(1600, 1200);
     window.show();
     auto* boardWidget = window.findChild<BoardWidget*>();

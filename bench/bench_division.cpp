@@ -1,4 +1,4 @@
-#include "arith/division.h"
+#include "model/divisionrecord.h"
 #include "render/renderers.h"
 #include "tests/render_fixture.h"
 

@@ -4,7 +4,7 @@
 // painted board and the peak memory, next to a bare window measured the same way.
 
 #include "app/window/boardwidget.h"
-#include "app/window/mainwindow.h"
+#include "app/window/boardwindow.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     }
     FirstPaintWatcher watcher;
     app.installEventFilter(&watcher);
-    TKokubanFormM window;
+    BoardWindow window;
     window.show();
     const int result = app.exec();
     app.removeEventFilter(&watcher);

@@ -9,11 +9,11 @@ namespace {
 
 // The fraction column of place p (1 = tenths) starts p - 1 cells right of the ones column.
 int FractionX(const DrawContext& d, int p) {
-    return d.b.RightEdge + (p - 1) * d.m().CellWidth;
+    return d.pen.RightEdge + (p - 1) * d.m().CellWidth;
 }
 
 int PointX(const DrawContext& d) {
-    return Trunc(d.b.RightEdge - 0.2 * d.m().CellWidth);
+    return Trunc(d.pen.RightEdge - 0.2 * d.m().CellWidth);
 }
 
 void DrawSumPoint(DrawContext& d, int y, int wait) {
@@ -31,28 +31,28 @@ int DrawDecimalAddition(DrawContext& d) {
 
     const int y1 = StartAdditionBlock(d, 2.5);
     DrawIntegerTerm(d, e.ZenkouSei, y1);
-    d.b.OpLabelX = d.c.PenX() + m.DigitSize;
-    d.b.OpLabelY = y1;
-    d.b.PenX = d.b.RightEdge;
+    d.pen.OpLabelX = d.c.PenX() + m.DigitSize;
+    d.pen.OpLabelY = y1;
+    d.pen.PenX = d.pen.RightEdge;
     if (!e.ZenkouShou.isEmpty()) DrawFractionTerm(d, e.ZenkouShou, y1);
 
     const int y2 = Trunc(y1 + 1.2 * m.LineHeight);
     DrawPlusSign(d, y2);
     DrawIntegerTerm(d, e.KoukouSei, y2);
-    d.b.PenX = d.b.RightEdge;
+    d.pen.PenX = d.pen.RightEdge;
     if (!e.KoukouShou.isEmpty()) DrawFractionTerm(d, e.KoukouShou, y2);
 
     // The labels take the colour of the glyph drawn last: the addend's point when it has one.
     const Rgb labelColor = e.KoukouShou.isEmpty() ? pal.DigitColor : pal.PointColor;
-    d.b.OpLabelY = Trunc(d.b.OpLabelY + 0.3 * m.LineHeight);
-    const int labelX = d.b.OpLabelX;
-    DrawPartLabel(d, labelX, d.b.OpLabelY, labelColor, kAugendLabel);
-    DrawPartLabel(d, labelX, Trunc(d.b.OpLabelY + 1.3 * m.LineHeight), labelColor,
+    d.pen.OpLabelY = Trunc(d.pen.OpLabelY + 0.3 * m.LineHeight);
+    const int labelX = d.pen.OpLabelX;
+    DrawPartLabel(d, labelX, d.pen.OpLabelY, labelColor, kAugendLabel);
+    DrawPartLabel(d, labelX, Trunc(d.pen.OpLabelY + 1.3 * m.LineHeight), labelColor,
                   kAddendLabelShort);
-    DrawPartLabel(d, labelX, Trunc(d.b.OpLabelY + 2.6 * m.LineHeight), labelColor, kSumLabel);
+    DrawPartLabel(d, labelX, Trunc(d.pen.OpLabelY + 2.6 * m.LineHeight), labelColor, kSumLabel);
 
     StepSleep(d);
-    DrawSumRule(d, Trunc(y2 + 1.2 * m.LineHeight), d.b.RightEdge + F * m.CellWidth);
+    DrawSumRule(d, Trunc(y2 + 1.2 * m.LineHeight), d.pen.RightEdge + F * m.CellWidth);
     // Carries need room between the rule and the sum.
     int y3 = Trunc(y2 + 1.6 * m.LineHeight);
     if (d.s.KURIAGARI == 1) y3 = Trunc(y3 + 0.3 * m.LineHeight);
@@ -67,7 +67,7 @@ int DrawDecimalAddition(DrawContext& d) {
         carry = s / 10;
         fraction += QChar(u'0' + s % 10);
         const int x = FractionX(d, p);
-        d.b.PenX = x;
+        d.pen.PenX = x;
         if (d.s.KURIAGARI == 1 && carry > 0) {
             DrawCarry(d, Trunc(x - 1.4 * m.DigitWidth), carryY, carry);
         }
@@ -77,7 +77,7 @@ int DrawDecimalAddition(DrawContext& d) {
     DrawSumPoint(d, y3, 1);
 
     QString integerOnesFirst;
-    const int topCol = d.b.TopCol;
+    const int topCol = d.pen.TopCol;
     for (int c = 0; c <= topCol; ++c) {
         carry = AddIntegerColumn(d, c, carry, y3, carryY, integerOnesFirst);
         // The ones digit's cell covers part of the point.

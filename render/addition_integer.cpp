@@ -15,7 +15,7 @@ int DrawIntegerAddition(DrawContext& d) {
     const int carryY = y3 - m.LineHeight / 3 - 1;
     QString onesFirst;
     int carry = 0;
-    const int topCol = d.b.TopCol;
+    const int topCol = d.pen.TopCol;
     for (int c = 0; c <= topCol; ++c)
         carry = AddIntegerColumn(d, c, carry, y3, carryY, onesFirst);
     DrawFinalCarry(d, carry, y3, onesFirst);

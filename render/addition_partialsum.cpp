@@ -13,7 +13,6 @@ const QString kAnswerNote = QStringLiteral("…… [答え]");
 constexpr int kNoteGap = 50;
 
 void DrawNote(DrawContext& d, int x, int y, const QString& text) {
-    d.w.SetsumeiText = text;
     LabelDsp(d, x, y, d.pal().SignColor, Trunc(d.m().DigitSize * 0.7), text);
 }
 
@@ -41,21 +40,21 @@ int DrawPartialSumAddition(DrawContext& d) {
     const CellMetrics& m = d.m();
     // One row more than a plain addition, for the title.
     const int y1 = StartAdditionBlock(d, 3.5);
-    const int R = d.b.RightEdge;
+    const int R = d.pen.RightEdge;
     LabelDsp(d, d.b.BoardLeft, y1 - m.LineHeight, d.pal().SignColor, Trunc(m.DigitSize * 0.7),
              kPartialSumTitle);
     const int y3 = DrawIntegerAdditionFrame(d, y1);
     StepGate(d);
 
     // From the highest column down to the ones, one row each, with no carry between them.
-    const int topCol = d.b.TopCol;
+    const int topCol = d.pen.TopCol;
     int y = y3;
     for (int place = topCol; place >= 0; --place) {
         StepGate(d);
         y = y3 + (topCol - place) * m.CellWidth;
         const int rowEnd = DrawPartialSumRow(d, place, y);
         StepGate(d);
-        d.b.PenX = rowEnd;
+        d.pen.PenX = rowEnd;
         DrawNote(d, rowEnd + kNoteGap, y + 3, kNoteLead + KuraiName(place) + kPlaceSumTail);
     }
 

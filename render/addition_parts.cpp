@@ -30,11 +30,6 @@ QString AddDigitTexts(const QString& a, const QString& b) {
     return LeadZeroCut(Reversed(onesFirst));
 }
 
-QString Reversed(QString t) {
-    std::reverse(t.begin(), t.end());
-    return t;
-}
-
 bool AdditionTermsDrawable(const Expression& e) {
     auto fractionOk = [](const QString& t) { return t.isEmpty() || IsDigitText(t); };
     return IsDigitText(e.ZenkouSei) && IsDigitText(e.KoukouSei) && fractionOk(e.ZenkouShou) &&
@@ -47,16 +42,16 @@ int StartAdditionBlock(DrawContext& d, double rows) {
     // The texts themselves, not the stored counts, decide the columns, so that a record
     // whose counts disagree with its digits still sums every digit.
     const int longer = static_cast<int>(std::max(e.ZenkouSei.size(), e.KoukouSei.size()));
-    d.b.RightEdge = (longer + 1) * m.CellWidth + d.b.BoardLeft;
-    d.b.TopCol = longer - 1;
+    d.pen.RightEdge = (longer + 1) * m.CellWidth + d.b.BoardLeft;
+    d.pen.TopCol = longer - 1;
     int y1 = Trunc(d.b.ExprLineY() + rows * m.LineHeight);
     if (d.s.KAIGYO_FLAG == 1) y1 += m.LineHeight;
-    d.b.PenY = y1;
+    d.pen.PenY = y1;
     return y1;
 }
 
 int ColumnX(const DrawContext& d, int c) {
-    return d.b.RightEdge - (c + 1) * d.m().CellWidth;
+    return d.pen.RightEdge - (c + 1) * d.m().CellWidth;
 }
 
 void DrawIntegerTerm(DrawContext& d, const QString& digits, int y) {
@@ -67,22 +62,22 @@ void DrawIntegerTerm(DrawContext& d, const QString& digits, int y) {
 
 void DrawFractionTerm(DrawContext& d, const QString& digits, int y) {
     const CellMetrics& m = d.m();
-    const int pointX = Trunc(d.b.RightEdge - 0.2 * m.CellWidth);
+    const int pointX = Trunc(d.pen.RightEdge - 0.2 * m.CellWidth);
     CellDsp(d, pointX, y, d.pal().PointColor, m.DigitSize, '.', 0, 1);
     for (int j = 0; j < digits.size(); ++j) {
-        DrawSumDigit(d, d.b.RightEdge + j * m.CellWidth, y, digits[j].unicode());
+        DrawSumDigit(d, d.pen.RightEdge + j * m.CellWidth, y, digits[j].unicode());
     }
-    d.b.OpLabelX = std::max(d.b.OpLabelX, d.c.PenX() + m.DigitSize);
+    d.pen.OpLabelX = std::max(d.pen.OpLabelX, d.c.PenX() + m.DigitSize);
     CellDsp(d, pointX, y, d.pal().PointColor, m.DigitSize, '.', 0, 0);
 }
 
 void DrawPlusSign(DrawContext& d, int y) {
-    CellDsp(d, ColumnX(d, d.b.TopCol + 1), y, d.pal().SignColor, d.m().DigitSize, '+', 0, 1);
+    CellDsp(d, ColumnX(d, d.pen.TopCol + 1), y, d.pal().SignColor, d.m().DigitSize, '+', 0, 1);
 }
 
 void DrawSumRule(DrawContext& d, int y, int rightX) {
-    d.b.PenX = ColumnX(d, d.b.TopCol + 1);
-    LineDsp(d, d.b.PenX, y, rightX, y, 4, d.pal().RuleColor);
+    d.pen.PenX = ColumnX(d, d.pen.TopCol + 1);
+    LineDsp(d, d.pen.PenX, y, rightX, y, 4, d.pal().RuleColor);
 }
 
 void DrawSumDigit(DrawContext& d, int x, int y, int digit) {
@@ -106,7 +101,7 @@ int AddIntegerColumn(DrawContext& d, int c, int carry, int sumY, int carryY, QSt
     const int digit = s % 10;
     onesFirst += QChar(u'0' + digit);
     const int x = ColumnX(d, c);
-    d.b.PenX = x;
+    d.pen.PenX = x;
     if (d.s.KURIAGARI == 1 && carry > 0) {
         DrawCarry(d, Trunc(x - 1.4 * d.m().DigitWidth), carryY, carry);
     }
@@ -116,9 +111,9 @@ int AddIntegerColumn(DrawContext& d, int c, int carry, int sumY, int carryY, QSt
 
 void DrawFinalCarry(DrawContext& d, int carry, int sumY, QString& onesFirst) {
     if (carry <= 0) return;
-    ++d.b.TopCol;
+    ++d.pen.TopCol;
     onesFirst += QChar(u'0' + carry);
-    MojiDsp(d, d.b.PenX - d.m().CellWidth, sumY, d.pal().DigitColor, d.m().DigitSize, carry);
+    MojiDsp(d, d.pen.PenX - d.m().CellWidth, sumY, d.pal().DigitColor, d.m().DigitSize, carry);
 }
 
 int DrawIntegerAdditionFrame(DrawContext& d, int y1) {
@@ -127,28 +122,28 @@ int DrawIntegerAdditionFrame(DrawContext& d, int y1) {
     const Rgb labelColor = d.pal().DigitColor; // the colour the terms' digits leave behind
 
     DrawIntegerTerm(d, e.ZenkouSei, y1);
-    d.b.OpLabelX = d.c.PenX() + m.DigitSize;
-    d.b.OpLabelY = y1;
-    DrawPartLabel(d, d.b.OpLabelX, y1 + d.s.FONTSIZE / 2, labelColor, kAugendLabel);
+    d.pen.OpLabelX = d.c.PenX() + m.DigitSize;
+    d.pen.OpLabelY = y1;
+    DrawPartLabel(d, d.pen.OpLabelX, y1 + d.s.FONTSIZE / 2, labelColor, kAugendLabel);
 
     const int y2 = Trunc(y1 + 1.2 * m.LineHeight);
     DrawPlusSign(d, y2);
     DrawIntegerTerm(d, e.KoukouSei, y2);
-    DrawPartLabel(d, d.b.OpLabelX, y2 + m.DigitSize / 2, labelColor, kAddendLabel);
+    DrawPartLabel(d, d.pen.OpLabelX, y2 + m.DigitSize / 2, labelColor, kAddendLabel);
     StepSleep(d);
 
     const int rule = Trunc(y2 + 1.2 * m.LineHeight);
     const int y3 = Trunc(y2 + 1.8 * m.LineHeight);
-    DrawSumRule(d, rule, d.b.RightEdge);
-    DrawPartLabel(d, d.b.OpLabelX, y3, labelColor, kSumLabel);
+    DrawSumRule(d, rule, d.pen.RightEdge);
+    DrawPartLabel(d, d.pen.OpLabelX, y3, labelColor, kSumLabel);
     return y3;
 }
 
 void WriteAdditionAnswer(DrawContext& d, const QString& answer, int pauses) {
     for (int i = 0; i < pauses; ++i)
         StepSleep(d);
-    d.b.KotaeText = answer;
-    d.b.CursorPhase = 1;
+    d.out.KotaeText = answer;
+    d.out.CursorPhaseReset = true;
     StepGate(d);
-    KotaeDsp(d, Trunc(d.b.EqualX + 1.2 * d.m().CellWidth), d.b.PenY, answer);
+    KotaeDsp(d, Trunc(d.b.EqualX + 1.2 * d.m().CellWidth), d.pen.PenY, answer);
 }

@@ -22,9 +22,6 @@ int FractionDigit(const QString& digits, int p);
 // The exact sum of two integer digit texts, without leading zeros.
 QString AddDigitTexts(const QString& a, const QString& b);
 
-// Texts are built ones-first while the columns are summed.
-QString Reversed(QString t);
-
 // Both integer parts hold digits and the fractions hold nothing else.
 bool AdditionTermsDrawable(const Expression& e);
 

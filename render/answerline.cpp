@@ -7,10 +7,10 @@
 QString QuotientConditionText(int shouIti, int pointMax, bool remainderLeft) {
     const QString n = QString::number(pointMax);
     switch (shouIti) {
-    case 0:
+    case kShouToPlace:
         if (pointMax == 0) return QStringLiteral("(商は 整数 の位まで)");
         return QStringLiteral("(商は 小数第 ") + n + QStringLiteral("位まで求め、余りを出す)");
-    case 1:
+    case kShouRounding:
         if (pointMax == 0) return QStringLiteral("(商は 整数 の位まで)");
         if (pointMax == 1)
             return QStringLiteral("(商は 小数第1位を四捨五入し、整数の位まで求める)");
@@ -37,8 +37,8 @@ int DrawAnswerLine(DrawContext& d, int x, int /*y*/, QString answer, const QStri
     const CellMetrics& m = d.m();
     const Palette& pal = d.pal();
     if (answer.endsWith(u'.')) answer.chop(1);
-    d.b.AnswerShown = answer;
-    d.b.RemainderShown = remainder;
+    d.out.AnswerShown = answer;
+    d.out.RemainderShown = remainder;
 
     int y = d.b.ExprLineY();
     if (d.s.KAIGYO_FLAG == 1) {
@@ -65,7 +65,7 @@ int DrawAnswerLine(DrawContext& d, int x, int /*y*/, QString answer, const QStri
     if (d.s.STEPFLAG == 1) {
         LabelDsp(d, endX + 3 * m.DigitWidth, Trunc(y + 0.4 * m.CellHeight), pal.NoteColor,
                  smallSize, QStringLiteral("[終わり]"));
-        d.b.ByougaChu = 0;
+        d.pen.ByougaChu = 0;
     }
 
     if (d.b.Work.Enzanshi == u'/') {
@@ -75,7 +75,7 @@ int DrawAnswerLine(DrawContext& d, int x, int /*y*/, QString answer, const QStri
         LabelDsp(d, d.b.BoardLeft, Trunc(d.b.BoardTop + d.b.PanelOffset - 0.7 * m.CellHeight),
                  pal.NoteColor, smallSize,
                  QuotientConditionText(d.s.SHOU_ITI, d.s.POINTMAX, RemainderLeft(d.w.AmariText)));
-        if (d.s.SHOU_ITI == 2) d.s.POINTMAX = 10;
+        if (d.s.SHOU_ITI == kShouUntilExact) d.out.PointMax = 10;
     }
 
     FontSpec& font = d.c.Font();

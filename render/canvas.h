@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/palette.h"
+#include "model/palette.h"
 
 #include <QRect>
 #include <QSize>

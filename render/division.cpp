@@ -1,5 +1,6 @@
 #include "render/division.h"
 
+#include "arith/division.h"
 #include "arith/numtext.h"
 #include "render/answerline.h"
 #include "render/primitives.h"
@@ -9,26 +10,10 @@
 
 namespace {
 
-// The running partial dividend stays below ten divisors, so a divisor of up to 36 digits
-// keeps every step inside 128 bits. The entry lets no divisor longer than 17 digits through.
-using Wide = unsigned __int128;
+// The entry lets no divisor longer than 17 digits through. One that reaches the loop anyway
+// is refused with the overflow message once it could no longer be laid out beside the
+// dividend on any board.
 constexpr int kMaxLoopDivisorDigits = 36;
-
-int DigitAt(const QString& digits, int i) {
-    if (i < 0 || i >= digits.size()) return 0;
-    const int v = digits[i].unicode() - u'0';
-    return v >= 0 && v <= 9 ? v : 0;
-}
-
-QString WideText(Wide v) {
-    if (v == 0) return QStringLiteral("0");
-    QString out;
-    while (v > 0) {
-        out.prepend(QChar(u'0' + static_cast<int>(v % 10)));
-        v /= 10;
-    }
-    return out;
-}
 
 // Rows of subtraction step k (counted from 1): the product, the line under it and the
 // difference, 2.4 lines apart.
@@ -66,13 +51,13 @@ void BringDownRest(DrawContext& d, DivisionBoard& g) {
     }
 }
 
-void DrawDivisionLabels(DrawContext& d, DivisionBoard& g) {
+void DrawDivisionLabels(DrawContext& d, DivisionBoard& g, const ShouJoukenHold& hold) {
     const CellMetrics& m = d.m();
     const Palette& pal = d.pal();
     const int size = Trunc(0.7 * m.DigitSize);
     g.LabelX += m.CellWidth / 2;
     LabelDsp(d, g.LabelX, Trunc(g.DivY0 - 1.2 * m.CellHeight), pal.AnswerColor, size,
-             QuotientLabelText(g.decimalLayout, d.s.SHOU_ITI == kShouRounding, g.quotient));
+             QuotientLabelText(g.decimalLayout, hold.shouIti == kShouRounding, g.quotient));
     LabelDsp(d, g.LabelX, g.DivY0, pal.DigitColor, size, kDividendLabel.toString());
     LabelDsp(d, g.LabelX, g.lastRowY, pal.DigitColor, size, kRemainderLabel.toString());
     const int half = g.divisorCells / 2;
@@ -225,13 +210,10 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
                      Notifier::Icon::None);
         return -10;
     }
-    Wide divisor = 0;
-    for (int j = 0; j < divisorDigits; ++j)
-        divisor = divisor * 10 + DigitAt(g.divisor, j);
-    if (divisor == 0) return -10;
+    if (WithoutLeadingZeros(g.divisor).isEmpty()) return -10;
+    LongDivider divider(g.divisor);
 
     const int last = g.loopDigits - 1;
-    Wide remainder = 0;
     bool started = false;
     int skipped = 0; // columns left blank under the last line, where a difference was 0
     int previousStep = 0;
@@ -242,9 +224,8 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
     for (int p = 0; p <= last; ++p) {
         StepGate(d);
         const int x = g.ColX(p);
-        const Wide partial = remainder * 10 + DigitAt(g.dividend, p);
-        const int q = static_cast<int>(partial / divisor);
-        remainder = partial - divisor * q;
+        const int q = divider.Step(DigitAt(g.dividend, p));
+        const bool remainderLeft = !divider.RemainderIsZero();
         g.lastQuotientDigit = q;
         const int differenceY = DifferenceRowY(g, m.LineHeight, g.stepCount);
 
@@ -261,7 +242,7 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
             if (started) {
                 DrawDigit(d, x, g.ShouY, 0, 1);
                 const int next = DigitAt(g.dividend, p + 1);
-                if (remainder != 0 || next != 0) {
+                if (remainderLeft || next != 0) {
                     DrawDigit(d, x + m.CellWidth, differenceY, next, 1);
                 } else {
                     ++skipped;
@@ -302,14 +283,14 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
             // Nothing left over leaves this step's difference blank: the next line starts a
             // column further right, and a 0 brought down would only lead the next partial.
             const int next = DigitAt(g.dividend, p + 1);
-            if (remainder != 0)
+            if (remainderLeft)
                 StepGate(d);
             else
                 ++skipped;
-            if (remainder != 0 || next != 0) DrawDigit(d, x + m.CellWidth, newDifferenceY, next, 1);
+            if (remainderLeft || next != 0) DrawDigit(d, x + m.CellWidth, newDifferenceY, next, 1);
         }
-        if (remainder != 0 || p == last) {
-            const QString digits = WideText(remainder);
+        if (remainderLeft || p == last) {
+            const QString digits = divider.RemainderText();
             for (int j = 0; j < digits.size(); ++j) {
                 StepGate(d);
                 DrawDigit(d, g.ColX(p - j), newDifferenceY,
@@ -319,7 +300,7 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
         previousStep = p;
     }
 
-    g.loopRemainder = WideText(remainder);
+    g.loopRemainder = divider.RemainderText();
     g.lastRowY = DifferenceRowY(g, m.LineHeight, g.stepCount);
     g.lastRowEnd = last;
     return 1;
@@ -357,14 +338,13 @@ int CompleteDivision(DrawContext& d, DivisionBoard& g, const ShouJoukenHold& hol
     if (g.zeroQuotient) {
         DrawZeroQuotient(d, g, zeroLineStartX);
     } else if (DrawDivisionSteps(d, g) != 1) {
-        RestoreShouJouken(d.s, hold);
         return -10;
     }
 
     const QString amari = d.w.AmariText.isEmpty() ? QStringLiteral("0") : d.w.AmariText;
     const bool leftOver = !IsZeroText(amari);
     if (leftOver && !g.zeroQuotient && g.decimalLayout) BringDownRest(d, g);
-    if (d.s.QQ_FLAG == 1) DrawDivisionLabels(d, g);
+    if (d.s.QQ_FLAG == 1) DrawDivisionLabels(d, g, hold);
     DrawQuotientPoint(d, g);
 
     const bool endsInZero = !g.zeroQuotient && g.places == 0 && g.lastQuotientDigit == 0;
@@ -378,7 +358,6 @@ int CompleteDivision(DrawContext& d, DivisionBoard& g, const ShouJoukenHold& hol
         ClearLastRow(d, g);
     }
 
-    RestoreShouJouken(d.s, hold);
     if (g.decimalLayout) {
         StepGate(d);
         StepGate(d);
@@ -388,15 +367,15 @@ int CompleteDivision(DrawContext& d, DivisionBoard& g, const ShouJoukenHold& hol
     const bool marks = d.s.SHOU_ITI == kShouRounding && !hold.adjusted && places > 0 &&
                        (places >= d.s.POINTMAX || g.loopRemainder != u"0");
     if (marks) {
-        d.b.KotaeText = DrawRoundingMarks(d, g.quotient, QuotientRow{g.ShouOnesX, g.ShouY});
+        d.out.KotaeText = DrawRoundingMarks(d, g.quotient, QuotientRow{g.ShouOnesX, g.ShouY});
         return 1;
     }
     const QString answer =
         NumTextNormalize(d.w.ShouText.isEmpty() ? QStringLiteral("0") : d.w.ShouText);
     const QString shownRemainder = leftOver ? NumTextNormalize(amari) : QStringLiteral("0");
-    d.b.CursorPhase = 1;
+    d.out.CursorPhaseReset = true;
     DrawAnswerLine(d, AnswerLineX(d), 0, answer, shownRemainder);
-    d.b.KotaeText = answer;
-    if (leftOver) d.b.KotaeText += u'R' + shownRemainder;
+    d.out.KotaeText = answer;
+    if (leftOver) d.out.KotaeText += u'R' + shownRemainder;
     return 1;
 }

@@ -2,23 +2,13 @@
 // cancelled and the dividend's moved right by as many places, zeros appended where the
 // dividend runs short. The remainder keeps its point under the dividend's point as typed.
 
+#include "arith/numtext.h"
 #include "render/division.h"
 #include "render/primitives.h"
 #include "render/quotient.h"
 #include "render/renderers.h"
 
 #include <algorithm>
-
-namespace {
-
-QString WithoutLeadingZeros(const QString& digits) {
-    qsizetype first = 0;
-    while (first < digits.size() && digits[first] == u'0')
-        ++first;
-    return digits.mid(first);
-}
-
-} // namespace
 
 int DrawDecimalDivision(DrawContext& d) {
     const CellMetrics& m = d.m();
@@ -32,15 +22,15 @@ int DrawDecimalDivision(DrawContext& d) {
     const int nF = static_cast<int>(aShou.size());
     const int mI = static_cast<int>(bSei.size());
     const int mF = static_cast<int>(bShou.size());
-    const QString divisor = WithoutLeadingZeros(bSei + bShou);
+    const QString divisor = WithoutLeadingZeros(bSei + bShou).toString();
     if (nI == 0 || mI == 0 || divisor.isEmpty()) return -10;
 
     DivisionBoard g;
     g.decimalLayout = true;
     PlaceDivision(d, g, mI + mF);
-    const ShouJoukenHold hold = BeginShouJouken(d);
+    const ShouJoukenHold hold = AdjustShouJouken(d.s, d.w);
 
-    const int places = std::max(0, std::min(d.w.ShouKeta, d.s.POINTMAX));
+    const int places = std::max(0, std::min(d.w.ShouKeta, hold.pointMax));
     const int appended = std::max(0, mF + places - nF);
     g.places = places;
     g.quotient = QuotientToPlaces(d.w.ShouText, places);

@@ -39,13 +39,13 @@ int DrawIntegerDivision(DrawContext& d) {
 
     DivisionBoard g;
     PlaceDivision(d, g, divisorDigits);
-    const ShouJoukenHold hold = BeginShouJouken(d);
+    const ShouJoukenHold hold = AdjustShouJouken(d.s, d.w);
 
     const int cancel = d.s.DivCancelZeros == 1
                            ? std::clamp(d.w.CommonZeros, 0,
                                         std::min(SpareZeros(dividend), SpareZeros(divisorTyped)))
                            : 0;
-    const int places = std::max(0, std::min(d.w.ShouKeta, d.s.POINTMAX));
+    const int places = std::max(0, std::min(d.w.ShouKeta, hold.pointMax));
     const int kept = n - cancel;
     g.cancel = cancel;
     g.places = places;

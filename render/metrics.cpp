@@ -15,9 +15,3 @@ CellMetrics MeasureCells(const TextMeasurer& measurer, const QString& face, int 
     m.CarrySize = carrySize;
     return m;
 }
-
-void PlaceBoardFrame(BoardState& b) {
-    b.BoardLeft = 2 * b.Metrics.CellHeight + 30;
-    b.BoardTop = b.Metrics.CellHeight;
-    b.CursorY = b.BoardTop;
-}

@@ -81,7 +81,7 @@ ProductRows MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const Mul
     rows.sumY = rows.single ? productY : Trunc(k + 0.4 * H + at.room);
     rows.onesFirst =
         DrawColumnSums(d, grid, places, Rp, rows.sumY, {Trunc(rows.sumY - 0.4 * H), pal.NoteColor});
-    d.b.TopCol = static_cast<int>(rows.onesFirst.size()) - 1;
+    d.pen.TopCol = static_cast<int>(rows.onesFirst.size()) - 1;
     return rows;
 }
 
@@ -133,13 +133,13 @@ void DrawDecimalLabels(DrawContext& d, int productY) {
     if (d.s.QQ_FLAG != 1) return;
     const CellMetrics& m = d.m();
     const Rgb color = d.c.FontColor();
-    d.b.OpLabelY = Trunc(d.b.OpLabelY + 0.3 * m.LineHeight);
-    d.b.OpLabelX = Trunc(d.b.OpLabelX + 0.5 * m.DigitSize);
-    DrawMulLabel(d, d.b.OpLabelX, d.b.OpLabelY, color, kMultiplicandLabel);
-    DrawMulLabel(d, d.b.OpLabelX, Trunc(d.b.OpLabelY + 1.3 * m.LineHeight), color,
+    d.pen.OpLabelY = Trunc(d.pen.OpLabelY + 0.3 * m.LineHeight);
+    d.pen.OpLabelX = Trunc(d.pen.OpLabelX + 0.5 * m.DigitSize);
+    DrawMulLabel(d, d.pen.OpLabelX, d.pen.OpLabelY, color, kMultiplicandLabel);
+    DrawMulLabel(d, d.pen.OpLabelX, Trunc(d.pen.OpLabelY + 1.3 * m.LineHeight), color,
                  kMultiplierLabel);
     if (d.s.KURIAGARI == 1) productY += m.CellHeight / 5;
-    DrawMulLabel(d, d.b.OpLabelX, productY, color, kProductLabel);
+    DrawMulLabel(d, d.pen.OpLabelX, productY, color, kProductLabel);
 }
 
 } // namespace
@@ -170,8 +170,8 @@ int DrawDecimalMultiplication(DrawContext& d) {
     DecimalLayout at;
     at.right = (tA + tB) * W + d.b.BoardLeft;
     const int R = at.right;
-    d.b.RightEdge = R;
-    d.b.TopCol = 0;
+    d.pen.RightEdge = R;
+    d.pen.TopCol = 0;
     at.termY = Trunc(d.b.BoardTop + 2.5 * H - d.b.ScrollOffset + d.b.PanelOffset);
     if (d.s.KAIGYO_FLAG == 1) at.termY += H;
     at.multiplierY = Trunc(at.termY + 1.2 * H);
@@ -191,11 +191,11 @@ int DrawDecimalMultiplication(DrawContext& d) {
 
     auto lastX = [&](const MulTerm& t) { return R - W + (split ? t.setApart : at.shift) * W; };
     const int endA = DrawMulTerm(d, a, lastX(a), at.termY);
-    d.b.OpLabelY = at.termY;
+    d.pen.OpLabelY = at.termY;
     const int signX = R - std::max(tA, tB) * W - W;
     DrawTimesSign(d, signX, at.multiplierY);
     const int endB = DrawMulTerm(d, b, lastX(b), at.multiplierY);
-    d.b.OpLabelX = std::max(endA, endB);
+    d.pen.OpLabelX = std::max(endA, endB);
 
     StepSleep(d);
     LineDsp(d, signX, at.ruleY, R + at.shift * W, at.ruleY, 4, pal.RuleColor);

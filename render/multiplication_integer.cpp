@@ -62,13 +62,13 @@ QString MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm
         QString onesFirst;
         for (int c = 0; c < firstRowDigits; ++c)
             onesFirst += QChar(u'0' + grid.Total(c));
-        d.b.TopCol = firstRowDigits - 1;
+        d.pen.TopCol = firstRowDigits - 1;
         return onesFirst;
     }
 
     int sumY = Trunc(rowY + 1.2 * H);
     const bool oneDigitBeforeZeros = b.sei.size() - b.trailZeros == 1;
-    if (!oneDigitBeforeZeros) LineDsp(d, d.b.PenX - W, sumY, R, sumY, 3, pal.MarkColor);
+    if (!oneDigitBeforeZeros) LineDsp(d, d.pen.PenX - W, sumY, R, sumY, 3, pal.MarkColor);
     if (d.s.MulSplitZeros == 1) {
         LineDsp(d, R, sumY, R - W * d.b.Work.MaxKeta, sumY, 3, pal.MarkColor);
     }
@@ -84,7 +84,7 @@ QString MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm
     const int sumCarryY = oneDigitBeforeZeros ? productY - at.room : sumY + at.room / 2;
     const QString onesFirst =
         DrawColumnSums(d, grid, nA + nB, R, sumsY, {sumCarryY, pal.CarryColor});
-    d.b.TopCol = static_cast<int>(onesFirst.size()) - 1;
+    d.pen.TopCol = static_cast<int>(onesFirst.size()) - 1;
     return onesFirst;
 }
 
@@ -93,25 +93,25 @@ void DrawIntegerLabels(DrawContext& d, const MulTerm& a, const MulTerm& b,
     if (d.s.QQ_FLAG != 1) return;
     const CellMetrics& m = d.m();
     const Rgb color = d.pal().DigitColor;
-    d.b.OpLabelX += m.CellWidth / 4;
-    d.b.OpLabelY = Trunc(d.b.OpLabelY + 0.3 * m.LineHeight);
-    DrawMulLabel(d, d.b.OpLabelX, d.b.OpLabelY, color, kMultiplicandLabel);
-    DrawMulLabel(d, d.b.OpLabelX, Trunc(d.b.OpLabelY + 1.1 * m.LineHeight), color,
+    d.pen.OpLabelX += m.CellWidth / 4;
+    d.pen.OpLabelY = Trunc(d.pen.OpLabelY + 0.3 * m.LineHeight);
+    DrawMulLabel(d, d.pen.OpLabelX, d.pen.OpLabelY, color, kMultiplicandLabel);
+    DrawMulLabel(d, d.pen.OpLabelX, Trunc(d.pen.OpLabelY + 1.1 * m.LineHeight), color,
                  kMultiplierLabel);
 
     // Beside the first row under the rule, which is the product itself when the multiplier
     // has a single digit before its zeros.
-    int productY = d.b.PenY + m.CellHeight / 4;
-    if (d.s.KURIAGARI == 1) productY = d.b.PenY + m.CellHeight / 2 + m.CellHeight / 4;
+    int productY = d.pen.PenY + m.CellHeight / 4;
+    if (d.s.KURIAGARI == 1) productY = d.pen.PenY + m.CellHeight / 2 + m.CellHeight / 4;
     if (d.s.MulSplitZeros != 1 && b.sei.size() - b.trailZeros == 1) productY = at.baseY;
-    DrawMulLabel(d, d.b.OpLabelX + m.CellWidth * std::min(a.setApart, b.setApart), productY, color,
-                 kProductLabel);
+    DrawMulLabel(d, d.pen.OpLabelX + m.CellWidth * std::min(a.setApart, b.setApart), productY,
+                 color, kProductLabel);
 }
 
 } // namespace
 
 int DrawIntegerMultiplication(DrawContext& d) {
-    Expression& e = d.b.Work;
+    const Expression& e = d.b.Work;
     if (!IntegerTermConverts(e.ZenkouSei) || !IntegerTermConverts(e.KoukouSei)) {
         d.ui.Message(QStringLiteral("ケタがオーバー！"), QStringLiteral("残念！"),
                      Notifier::Icon::None);
@@ -127,9 +127,7 @@ int DrawIntegerMultiplication(DrawContext& d) {
     const MulTerm b = IntegerMulTerm(e.KoukouSei, split);
     const int nA = a.Taking();
     const int nB = b.Taking();
-    e.ZenkouSeiKeta = nA;
-    e.KoukouSeiKeta = nB;
-    e.MaxSeiKeta = std::max(nA, nB);
+    const int longerTerm = std::max(nA, nB);
 
     IntegerLayout at;
     at.right = (nA + nB) * W + d.b.BoardLeft;
@@ -140,24 +138,24 @@ int DrawIntegerMultiplication(DrawContext& d) {
     at.ruleY = Trunc(at.termY + 2.4 * H);
     at.baseY = Trunc(at.ruleY + 0.3 * H + at.room);
     const int R = at.right;
-    d.b.RightEdge = R;
-    d.b.TopCol = 0;
+    d.pen.RightEdge = R;
+    d.pen.TopCol = 0;
 
     DrawMulTerm(d, a, R - W + a.setApart * W, at.termY);
-    d.b.OpLabelX = d.c.PenX();
-    d.b.OpLabelY = at.termY;
-    DrawTimesSign(d, R - (e.MaxSeiKeta + 1) * W - W, at.termY + W);
+    d.pen.OpLabelX = d.c.PenX();
+    d.pen.OpLabelY = at.termY;
+    DrawTimesSign(d, R - (longerTerm + 1) * W - W, at.termY + W);
     // A zero multiplier stands under the multiplicand's last figure, which is where the
     // product's single 0 will stand too; otherwise the product's 0 stands under the
     // multiplier's last figure.
     const bool productIsZero = a.IsZero() || b.IsZero();
     const int zeroX = b.IsZero() ? R - W + a.setApart * W : R - W + b.setApart * W;
     DrawMulTerm(d, b, zeroX, at.termY + W);
-    d.b.OpLabelX = std::max(d.b.OpLabelX, d.c.PenX());
+    d.pen.OpLabelX = std::max(d.pen.OpLabelX, d.c.PenX());
 
-    d.b.PenY = at.ruleY;
+    d.pen.PenY = at.ruleY;
     StepSleep(d);
-    LineDsp(d, R - (e.MaxSeiKeta + 2) * W, at.ruleY, R + (productIsZero ? W * at.setApart : 0),
+    LineDsp(d, R - (longerTerm + 2) * W, at.ruleY, R + (productIsZero ? W * at.setApart : 0),
             at.ruleY, 4, pal.RuleColor);
 
     QString onesFirst = QStringLiteral("0");

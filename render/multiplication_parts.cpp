@@ -42,10 +42,6 @@ bool DecimalTermConverts(const QString& sei, const QString& shou) {
     return IsDigitText(sei) && (shou.isEmpty() || IsDigitText(shou));
 }
 
-int DigitValue(QChar c) {
-    return c.unicode() - u'0';
-}
-
 void DrawMulDigit(DrawContext& d, int x, int y, int digit) {
     CellDsp(d, x, y, d.pal().DigitColor, d.m().DigitSize, digit, 0, 1);
 }
@@ -98,7 +94,7 @@ int DrawPartialProduct(DrawContext& d, ProductGrid& grid, QStringView multiplica
         carry = p / 10;
         grid.Put(place + i, p % 10);
         const int x = right - (place + i + 1) * cm.CellWidth;
-        d.b.PenX = x;
+        d.pen.PenX = x;
         if (d.s.KURIAGARI == 1 && carry > 0) {
             CellDsp(d, Trunc(x - 1.4 * cm.DigitWidth), carries.y, carries.color, cm.CarrySize,
                     carry, 0, 1);
@@ -107,8 +103,8 @@ int DrawPartialProduct(DrawContext& d, ProductGrid& grid, QStringView multiplica
     }
     if (carry == 0) return n;
     grid.Put(place + n, carry);
-    d.b.PenX -= cm.CellWidth;
-    DrawMulDigit(d, d.b.PenX, y, carry);
+    d.pen.PenX -= cm.CellWidth;
+    DrawMulDigit(d, d.pen.PenX, y, carry);
     return n + 1;
 }
 
@@ -121,7 +117,7 @@ QString DrawColumnSums(DrawContext& d, const ProductGrid& grid, int places, int 
         const int sum = carry + grid.Total(c);
         carry = sum / 10;
         const int x = right - (c + 1) * cm.CellWidth;
-        d.b.PenX = x;
+        d.pen.PenX = x;
         StepGate(d);
         if (d.s.KURIAGARI == 1 && carry > 0) {
             CellDsp(d, Trunc(x - 1.4 * cm.DigitWidth), carries.y, carries.color, cm.CarrySize,
@@ -141,8 +137,8 @@ void DrawMulLabel(DrawContext& d, int x, int y, Rgb color, QStringView text) {
 }
 
 void WriteMultiplicationAnswer(DrawContext& d, const QString& answer) {
-    d.b.KotaeText = answer;
+    d.out.KotaeText = answer;
     StepGate(d);
-    KotaeDsp(d, Trunc(d.b.EqualX + 1.2 * d.m().CellWidth), d.b.PenY, answer);
-    d.b.CursorPhase = 1;
+    KotaeDsp(d, Trunc(d.b.EqualX + 1.2 * d.m().CellWidth), d.pen.PenY, answer);
+    d.out.CursorPhaseReset = true;
 }

@@ -40,8 +40,6 @@ bool IntegerTermConverts(const QString& sei);
 // The decimal layout needs digits before the point and nothing but digits after it.
 bool DecimalTermConverts(const QString& sei, const QString& shou);
 
-int DigitValue(QChar c);
-
 // One digit of a calculation in the digit colour, with its step pause.
 void DrawMulDigit(DrawContext& d, int x, int y, int digit);
 

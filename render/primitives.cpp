@@ -1,18 +1,13 @@
 #include "render/primitives.h"
 
+#include "render/operations.h"
+
 namespace {
 
 QString GlyphOf(int ch) {
     if (ch >= '0' && ch <= '9') return QString(QChar(0xFF10 + (ch - '0')));
+    if (const Operation* op = OperationFor(QChar(ch))) return op->sign.toString();
     switch (ch) {
-    case '+':
-        return QStringLiteral("＋");
-    case '-':
-        return QStringLiteral("－");
-    case '*':
-        return QStringLiteral("×");
-    case '/':
-        return QStringLiteral("÷");
     case '=':
         return QStringLiteral("＝");
     case ' ':
@@ -61,7 +56,7 @@ void CellDsp(DrawContext& d, int x, int y, Rgb color, int size, int ch, int stri
     d.c.SetFontSize(size);
     d.c.SetFontColor(color);
     d.c.TextOut(x, y, GlyphOf(ch));
-    d.b.CursorX = x + m.CellWidth;
+    d.out.CursorX = x + m.CellWidth;
 
     if (strike) {
         LineDsp(d, Trunc(x + m.CellWidth * 0.1), Trunc(y + m.CellWidth * 0.1),
@@ -103,7 +98,7 @@ void StepSleep(DrawContext& d) {
 }
 
 int StepGate(DrawContext& d) {
-    if (d.s.STEPFLAG != 1 || d.b.ByougaChu != 1) return 0;
+    if (d.s.STEPFLAG != 1 || d.pen.ByougaChu != 1) return 0;
     d.c.RecordGate();
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "render/quotient.h"
+#include "arith/numtext.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ bool IsZeroText(const QString& t) {
 
 bool IsBelowOne(const QString& t) {
     return IsZeroText(Split(t).sei);
-}
-
-int FractionLength(const QString& t) {
-    const qsizetype dot = t.indexOf(u'.');
-    return dot < 0 ? 0 : static_cast<int>(t.size() - dot - 1);
 }
 
 QString RoundedUpText(const QString& shou) {

@@ -17,9 +17,6 @@ bool IsZeroText(const QString& t);
 // True when the number text is below 1 ("0.05", "0"); the empty text counts as 0.
 bool IsBelowOne(const QString& t);
 
-// Digits after the point (0 without a point).
-int FractionLength(const QString& t);
-
 // Rounding up at the last place of `shou` (which has a point): the last place is dropped and
 // one unit is added to the place before it, carrying as far as needed ("0.66" -> "0.7",
 // "9.96" -> "10.0", "2.5" -> "3"). The result is not normalised: its places are those of

@@ -36,29 +36,17 @@ int RefreshShouJouken(Settings& s, const ShouJoukenBoxes& boxes) {
     return -1;
 }
 
-ShouJoukenHold AdjustShouJouken(Settings& s, const WarizanKiroku& w) {
+ShouJoukenHold AdjustShouJouken(const Settings& s, const WarizanKiroku& w) {
     ShouJoukenHold hold{s.SHOU_ITI, s.POINTMAX, false};
-    if (s.SHOU_ITI == kShouRounding && w.ExactKeta < s.POINTMAX) {
-        s.POINTMAX = std::max(w.ExactKeta, 0);
+    if (hold.shouIti == kShouRounding && w.ExactKeta < hold.pointMax) {
+        hold.pointMax = std::max(w.ExactKeta, 0);
         hold.adjusted = true;
     }
-    if (s.SHOU_ITI == kShouRounding && w.ShouSeisuFlag == 1) {
-        s.SHOU_ITI = kShouToPlace;
+    if (hold.shouIti == kShouRounding && w.ShouSeisuFlag == 1) {
+        hold.shouIti = kShouToPlace;
         hold.adjusted = true;
     }
     return hold;
-}
-
-ShouJoukenHold BeginShouJouken(DrawContext& d) {
-    if (const auto* source = dynamic_cast<const ShouJoukenSource*>(&d.ui)) {
-        RefreshShouJouken(d.s, source->ShouJoukenBoxStates());
-    }
-    return AdjustShouJouken(d.s, d.w);
-}
-
-void RestoreShouJouken(Settings& s, const ShouJoukenHold& hold) {
-    s.SHOU_ITI = hold.shouIti;
-    s.POINTMAX = hold.pointMax;
 }
 
 int AnswerLineX(const DrawContext& d) {
@@ -117,7 +105,7 @@ QString DrawRoundingMarks(DrawContext& d, const QString& shou, const QuotientRow
     }
 
     StepGate(d);
-    d.b.CursorPhase = 1;
+    d.out.CursorPhaseReset = true;
     DrawAnswerLine(d, AnswerLineX(d), 0, answer, QStringLiteral("0"));
     return answer;
 }

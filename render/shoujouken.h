@@ -4,16 +4,11 @@
 // adjustments one drawing makes for quotients that end early, and the rounding marks drawn
 // over the quotient.
 
-#include "app/settings.h"
-#include "arith/division.h"
+#include "model/divisionrecord.h"
+#include "model/settings.h"
 #include "render/drawcontext.h"
 
 #include <QString>
-
-// SHOU_ITI values.
-inline constexpr int kShouToPlace = 0;    // to the given place, the remainder shown
-inline constexpr int kShouRounding = 1;   // rounded at the given place, one place fewer kept
-inline constexpr int kShouUntilExact = 2; // until it divides, at most to the 10th place
 
 // The three condition boxes of the conditions window, as ticked.
 struct ShouJoukenBoxes {
@@ -26,27 +21,17 @@ struct ShouJoukenBoxes {
 // box winning; with none ticked SHOU_ITI keeps its value. Returns -1.
 int RefreshShouJouken(Settings& s, const ShouJoukenBoxes& boxes);
 
-// The window that holds the condition boxes. The host the board draws for may implement it;
-// every division drawing then starts from the boxes as they stand.
-class ShouJoukenSource {
-public:
-    virtual ~ShouJoukenSource() = default;
-    virtual ShouJoukenBoxes ShouJoukenBoxStates() const = 0;
-};
-
 // The condition as one drawing uses it. A rounding whose exact quotient ends before the
 // rounding place is drawn to that end, and one whose quotient is whole is drawn as a plain
-// division; both last for the drawing only.
+// division; both last until the quotient's digits and point are drawn. The settings keep the
+// condition as chosen, which the rounding marks and the condition note go by.
 struct ShouJoukenHold {
     int shouIti = 0;
     int pointMax = 0;
     bool adjusted = false;
 };
 
-// RefreshShouJouken from the host's boxes (when it has them), then the adjustments.
-ShouJoukenHold BeginShouJouken(DrawContext& d);
-ShouJoukenHold AdjustShouJouken(Settings& s, const WarizanKiroku& w);
-void RestoreShouJouken(Settings& s, const ShouJoukenHold& hold);
+ShouJoukenHold AdjustShouJouken(const Settings& s, const WarizanKiroku& w);
 
 // Where the quotient row stands: x of its ones digit and its y.
 struct QuotientRow {

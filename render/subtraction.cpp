@@ -17,20 +17,11 @@ int TypedFractionDigits(const QString& text, int typedCount) {
     return std::clamp(typedCount, 0, static_cast<int>(text.size()));
 }
 
-void PadFractionText(QString& text, int digits) {
-    if (text.size() < digits) text.append(QString(digits - text.size(), u'0'));
-}
-
-QString Reversed(QString text) {
-    std::reverse(text.begin(), text.end());
-    return text;
-}
-
 // The minus sign stands one column left of the highest digit of either term.
 void DrawMinusSign(DrawContext& d, int y) {
     const int W = d.m().CellWidth;
-    CellDsp(d, d.b.RightEdge - (d.b.TopCol + 2) * W, y, d.pal().SignColor, d.m().DigitSize, '-', 0,
-            1);
+    CellDsp(d, d.pen.RightEdge - (d.pen.TopCol + 2) * W, y, d.pal().SignColor, d.m().DigitSize, '-',
+            0, 1);
 }
 
 void DrawRule(DrawContext& d, int y, int fromX, int toX) {
@@ -40,7 +31,7 @@ void DrawRule(DrawContext& d, int y, int fromX, int toX) {
 } // namespace
 
 int DrawIntegerSubtraction(DrawContext& d) {
-    BoardState& b = d.b;
+    const BoardState& b = d.b;
     const Expression& e = b.Work;
     const int width = static_cast<int>(std::max(e.ZenkouSei.size(), e.KoukouSei.size()));
     const auto columns = SubtractColumns(ColumnDigits(e.ZenkouSei, {}, width, 0),
@@ -51,33 +42,33 @@ int DrawIntegerSubtraction(DrawContext& d) {
     const Palette& pal = d.pal();
     const int W = m.CellWidth;
     const int H = m.LineHeight;
-    b.RightEdge = (width + 1) * W + b.BoardLeft;
-    const int R = b.RightEdge;
+    d.pen.RightEdge = (width + 1) * W + b.BoardLeft;
+    const int R = d.pen.RightEdge;
 
     const int y1 = MinuendRowY(d);
     DrawIntegerDigits(d, e.ZenkouSei, y1);
-    b.OpLabelX = d.c.PenX();
-    b.OpLabelY = y1;
-    b.TopCol = width - 1;
+    d.pen.OpLabelX = d.c.PenX();
+    d.pen.OpLabelY = y1;
+    d.pen.TopCol = width - 1;
 
     const int y2 = Trunc(y1 + 1.2 * H);
     DrawMinusSign(d, y2);
     DrawIntegerDigits(d, e.KoukouSei, y2);
 
     StepSleep(d);
-    b.PenX = R - width * W - W;
-    DrawRule(d, Trunc(y2 + 1.2 * H), b.PenX, R);
+    d.pen.PenX = R - width * W - W;
+    DrawRule(d, Trunc(y2 + 1.2 * H), d.pen.PenX, R);
     const int y3 = Trunc(y2 + 1.6 * H);
     if (d.s.QQ_FLAG == 1) DrawSubtractionLabels(d, pal.NoteColor);
 
     StepGate(d);
     QString difference;
-    for (int c = 0; c <= b.TopCol; ++c) {
+    for (int c = 0; c <= d.pen.TopCol; ++c) {
         StepGate(d);
         const SubtractionColumn& col = (*columns)[c];
         difference.append(QChar(u'0' + col.digit));
         const int x = R - (c + 1) * W;
-        b.PenX = x;
+        d.pen.PenX = x;
         if (d.s.KURISAGARI == 1 && col.borrows) {
             DrawBorrowMarks(d, IntegerBorrowMarks(d, x, y1), col.lenderAfter);
         }
@@ -86,16 +77,16 @@ int DrawIntegerSubtraction(DrawContext& d) {
     difference = Reversed(difference);
     GrayLeadingZeros(d, difference, y3, 0);
 
-    b.CursorPhase = 1;
+    d.out.CursorPhaseReset = true;
     StepGate(d);
-    b.KotaeText = NumTextNormalize(difference);
-    KotaeDsp(d, Trunc(b.EqualX + 1.2 * W), y1, b.KotaeText);
+    d.out.KotaeText = NumTextNormalize(difference);
+    KotaeDsp(d, Trunc(b.EqualX + 1.2 * W), y1, d.out.KotaeText);
     return 1;
 }
 
 int DrawDecimalSubtraction(DrawContext& d) {
-    BoardState& b = d.b;
-    Expression& e = b.Work;
+    const BoardState& b = d.b;
+    const Expression& e = b.Work;
     const int width = static_cast<int>(std::max(e.ZenkouSei.size(), e.KoukouSei.size()));
     const int fA = TypedFractionDigits(e.ZenkouShou, e.ZenkouShouKeta);
     const int fB = TypedFractionDigits(e.KoukouShou, e.KoukouShouKeta);
@@ -112,42 +103,40 @@ int DrawDecimalSubtraction(DrawContext& d) {
     const int W = m.CellWidth;
     const int H = m.LineHeight;
     const int S = m.DigitSize;
-    b.RightEdge = (width + 1) * W + b.BoardLeft;
-    const int R = b.RightEdge;
+    d.pen.RightEdge = (width + 1) * W + b.BoardLeft;
+    const int R = d.pen.RightEdge;
     const int pt = RowPointX(d);
 
     const int y1 = MinuendRowY(d);
     DrawIntegerDigits(d, e.ZenkouSei, y1);
-    b.OpLabelX = d.c.PenX();
-    b.OpLabelY = y1;
-    b.PenX = R;
+    d.pen.OpLabelX = d.c.PenX();
+    d.pen.OpLabelY = y1;
+    d.pen.PenX = R;
     if (fA > 0) DrawFractionDigits(d, minuendFraction, y1);
 
-    b.TopCol = width - 1;
+    d.pen.TopCol = width - 1;
     const int y2 = Trunc(y1 + 1.2 * H);
     DrawMinusSign(d, y2);
     DrawIntegerDigits(d, e.KoukouSei, y2);
     if (fB > 0) DrawFractionDigits(d, subtrahendFraction, y2);
 
-    // The shorter fraction is filled up with zeros so that every column has two digits;
-    // the working copy keeps them, as the pupil's paper does.
+    // The shorter fraction is filled up with zeros so that every column has two digits, as
+    // the pupil's paper does.
     if (fB > fA) {
         DrawFractionPadding(d, y1, fA, fB - fA);
-        PadFractionText(e.ZenkouShou, F);
     } else if (fA > fB) {
         DrawFractionPadding(d, y2, fB, fA - fB);
-        PadFractionText(e.KoukouShou, F);
     }
 
     if (d.s.QQ_FLAG == 1) DrawSubtractionLabels(d, pal.DigitColor);
 
     StepSleep(d);
-    DrawRule(d, Trunc(y2 + 1.2 * H), R - (b.TopCol + 2) * W, R + F * W);
+    DrawRule(d, Trunc(y2 + 1.2 * H), R - (d.pen.TopCol + 2) * W, R + F * W);
     const int y4 = Trunc(y2 + 1.3 * H) + H / 3;
 
     StepGate(d);
     auto borrowAndWrite = [&](const SubtractionColumn& col, int x) {
-        b.PenX = x;
+        d.pen.PenX = x;
         if (d.s.KURISAGARI == 1 && col.borrows) {
             DrawBorrowMarks(d, DecimalBorrowMarks(d, x, y1), col.lenderAfter);
         }
@@ -165,7 +154,7 @@ int DrawDecimalSubtraction(DrawContext& d) {
     CellDsp(d, pt, y4, pal.PointColor, S, '.', 0, 1);
 
     QString integer;
-    for (int c = 0; c <= b.TopCol; ++c) {
+    for (int c = 0; c <= d.pen.TopCol; ++c) {
         StepGate(d);
         const SubtractionColumn& col = (*columns)[F + c];
         integer.append(QChar(u'0' + col.digit));
@@ -184,9 +173,9 @@ int DrawDecimalSubtraction(DrawContext& d) {
     if (p == 0 && F > 0) MojiDsp(d, pt, y4, pal.PointColor, S, '.');
 
     StepSleep(d);
-    b.KotaeText = NumTextNormalize(integer + u'.' + fraction);
-    b.CursorPhase = 1;
+    d.out.KotaeText = NumTextNormalize(integer + u'.' + fraction);
+    d.out.CursorPhaseReset = true;
     StepGate(d);
-    KotaeDsp(d, Trunc(b.EqualX + 1.2 * W), y1, b.KotaeText);
+    KotaeDsp(d, Trunc(b.EqualX + 1.2 * W), y1, d.out.KotaeText);
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "render/subtraction_columns.h"
+#include "arith/numtext.h"
 
 namespace {
 
@@ -7,10 +8,6 @@ bool IsDigits(QStringView t) {
         if (ch < u'0' || ch > u'9') return false;
     }
     return true;
-}
-
-int DigitValue(QChar ch) {
-    return ch.unicode() - u'0';
 }
 
 } // namespace

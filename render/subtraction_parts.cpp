@@ -70,14 +70,14 @@ int MinuendRowY(const DrawContext& d) {
 }
 
 int RowPointX(const DrawContext& d) {
-    return Trunc(d.b.RightEdge - 0.2 * d.m().CellWidth);
+    return Trunc(d.pen.RightEdge - 0.2 * d.m().CellWidth);
 }
 
 void DrawIntegerDigits(DrawContext& d, QStringView digits, int y) {
     const int W = d.m().CellWidth;
     const int n = static_cast<int>(digits.size());
     for (int i = 0; i < n; ++i) {
-        CellDsp(d, d.b.RightEdge + (i - n) * W, y, d.pal().DigitColor, d.m().DigitSize,
+        CellDsp(d, d.pen.RightEdge + (i - n) * W, y, d.pal().DigitColor, d.m().DigitSize,
                 digits[i].unicode(), 0, 1);
     }
 }
@@ -87,17 +87,17 @@ void DrawFractionDigits(DrawContext& d, QStringView digits, int y) {
     const int S = d.m().DigitSize;
     CellDsp(d, pt, y, d.pal().PointColor, S, '.', 0, 1);
     for (int j = 0; j < digits.size(); ++j) {
-        CellDsp(d, d.b.RightEdge + j * d.m().CellWidth, y, d.pal().DigitColor, S,
+        CellDsp(d, d.pen.RightEdge + j * d.m().CellWidth, y, d.pal().DigitColor, S,
                 digits[j].unicode(), 0, 1);
     }
-    d.b.OpLabelX = std::max(d.b.OpLabelX, d.c.PenX());
+    d.pen.OpLabelX = std::max(d.pen.OpLabelX, d.c.PenX());
     MojiDsp(d, pt, y, d.pal().PointColor, S, '.');
 }
 
 void DrawFractionPadding(DrawContext& d, int y, int typed, int zeros) {
     const Rgb aid = d.pal().AidColor;
     const int S = d.m().DigitSize;
-    const int start = d.b.RightEdge + typed * d.m().CellWidth;
+    const int start = d.pen.RightEdge + typed * d.m().CellWidth;
     if (typed == 0) CellDsp(d, RowPointX(d), y, aid, S, '.', 0, 1);
     for (int k = 0; k < zeros; ++k) {
         CellDsp(d, start + k * d.m().CellWidth, y, aid, S, '0', 0, 1);
@@ -106,13 +106,12 @@ void DrawFractionPadding(DrawContext& d, int y, int typed, int zeros) {
 }
 
 void DrawSubtractionLabels(DrawContext& d, Rgb color) {
-    BoardState& b = d.b;
     const int H = d.m().LineHeight;
-    b.OpLabelX += d.m().DigitSize / 2;
-    b.OpLabelY = Trunc(b.OpLabelY + 0.3 * H);
+    d.pen.OpLabelX += d.m().DigitSize / 2;
+    d.pen.OpLabelY = Trunc(d.pen.OpLabelY + 0.3 * H);
     const int size = Trunc(d.m().DigitSize * 0.7);
     for (const LabelLine& label : kLabels) {
-        LabelDsp(d, b.OpLabelX, Trunc(b.OpLabelY + label.linesDown * H), color, size,
+        LabelDsp(d, d.pen.OpLabelX, Trunc(d.pen.OpLabelY + label.linesDown * H), color, size,
                  QString::fromUtf16(label.text));
     }
 }
@@ -120,7 +119,7 @@ void DrawSubtractionLabels(DrawContext& d, Rgb color) {
 void GrayLeadingZeros(DrawContext& d, QStringView intDigits, int y, int wait) {
     const int W = d.m().CellWidth;
     const int n = static_cast<int>(intDigits.size());
-    const int x0 = d.b.RightEdge - W * n;
+    const int x0 = d.pen.RightEdge - W * n;
     for (int i = 0; i + 1 < n && intDigits[i] == u'0'; ++i) {
         CellDsp(d, x0 + i * W, y, kLeadingZeroGray, d.m().DigitSize, 0, 0, wait);
     }

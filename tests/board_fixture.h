@@ -4,8 +4,8 @@
 
 #include "app/board.h"
 #include "app/boardhost.h"
-#include "app/settings.h"
-#include "arith/division.h"
+#include "model/divisionrecord.h"
+#include "model/settings.h"
 #include "render/canvas.h"
 
 #include <QStringList>
@@ -32,6 +32,8 @@ struct FakeHost : BoardHost {
     void SetScrollBarPosition(int position) override {
         scroll = std::clamp(position, 0, scrollRange);
     }
+    std::optional<ShouJoukenBoxes> boxes;
+    std::optional<ShouJoukenBoxes> QuotientConditionBoxes() const override { return boxes; }
 };
 
 struct BoardFixture {
@@ -48,7 +50,7 @@ struct BoardFixture {
         board.ApplyPalette();
         board.ApplyFont(s.FONTSIZE, static_cast<int>(s.FONTSIZE * 0.4));
         board.SetWindowSize(800, 600);
-        board.R1Click();
+        board.ClearBoard();
     }
 
     BoardState& b() { return board.State(); }

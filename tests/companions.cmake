@@ -5,6 +5,7 @@ add_executable(test_companions
   ${CMAKE_CURRENT_LIST_DIR}/test_companions_keypad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_companions_face.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_companions_stepabout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_companions_conditions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_companions_printing.cpp)
 target_link_libraries(test_companions PRIVATE hissan_gui Qt6::Test GTest::gtest)
 add_test(NAME test_companions COMMAND test_companions)

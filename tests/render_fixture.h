@@ -3,14 +3,16 @@
 // A board with fixed metrics for renderer tests: the fake measurer makes a 40-point digit
 // 20 pixels wide, so a column is 40 pixels and a row 40 pixels.
 
-#include "app/boardstate.h"
-#include "app/settings.h"
-#include "arith/division.h"
+#include "app/board.h"
 #include "arith/numtext.h"
+#include "model/boardstate.h"
+#include "model/divisionrecord.h"
+#include "model/palette.h"
+#include "model/settings.h"
 #include "render/canvas.h"
 #include "render/drawcontext.h"
 #include "render/metrics.h"
-#include "render/palette.h"
+#include "render/operations.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,61 +59,52 @@ struct RenderFixture {
     WarizanKiroku w;
     RecordingNotifier ui;
     Canvas c{measurer, QStringLiteral("IPAGothic")};
-    DrawContext d{c, b, s, w, ui};
+    DrawPen pen;
+    DrawOutcome out;
+    DrawContext d{c, b, s, w, ui, pen, out};
 
     RenderFixture() {
         b.Metrics = MeasureCells(measurer, c.Font().face, 40, 16);
-        PlaceBoardFrame(b);
+        b.PlaceFrame();
         b.Colors = PaletteFor(0);
         c.SetFontSize(40);
     }
 
-    // Loads "a<op>b" into the working copy the way the board does before a renderer runs:
-    // leading zeros of the integer parts cut, the "=" placed after the expression.
+    // Takes "a<op>b" as typed, with no limit on its digits, and prepares the working copy
+    // with the board's own code: integer parts without leading zeros. The pen stands where
+    // the expression line leaves it: on the "=" after the expression.
     void Load(const QString& expr) {
-        int opPos = -1;
-        for (int i = 1; i < expr.size(); ++i) {
-            if (QStringLiteral("+-*/").contains(expr[i])) {
-                opPos = i;
-                break;
-            }
-        }
-        const QString a = expr.left(opPos);
-        const QString bb = expr.mid(opPos + 1);
-        Expression& e = b.Work;
-        e = Expression{};
-        e.Enzanshi = expr[opPos];
-        auto split = [](const QString& t, QString& sei, QString& shou) {
-            const int dot = t.indexOf(u'.');
-            sei = dot < 0 ? t : t.left(dot);
-            shou = dot < 0 ? QString() : t.mid(dot + 1);
+        qsizetype opPos = 1;
+        while (opPos < expr.size() && !OperationFor(expr[opPos]))
+            ++opPos;
+        Expression typed;
+        typed.Enzanshi = expr[opPos];
+        auto split = [](QStringView t, QString& sei, QString& shou, int& seiKeta, int& shouKeta) {
+            const qsizetype dot = t.indexOf(u'.');
+            sei = (dot < 0 ? t : t.left(dot)).toString();
+            shou = dot < 0 ? QString() : t.mid(dot + 1).toString();
+            seiKeta = static_cast<int>(sei.size());
+            shouKeta = static_cast<int>(shou.size());
         };
-        split(a, e.ZenkouSei, e.ZenkouShou);
-        split(bb, e.KoukouSei, e.KoukouShou);
-        e.ZenkouShouKeta = e.ZenkouShou.size();
-        e.KoukouShouKeta = e.KoukouShou.size();
-        const int typedLen =
-            e.ZenkouSei.size() + e.ZenkouShou.size() + e.KoukouSei.size() + e.KoukouShou.size() + 1;
-        e.ZenkouSei = LeadZeroCut(e.ZenkouSei);
-        e.KoukouSei = LeadZeroCut(e.KoukouSei);
-        e.ZenkouSeiKeta = e.ZenkouSei.size();
-        e.KoukouSeiKeta = e.KoukouSei.size();
-        e.MaxSeiKeta = std::max(e.ZenkouSeiKeta, e.KoukouSeiKeta);
-        e.MaxShouKeta = std::max(e.ZenkouShouKeta, e.KoukouShouKeta);
-        const int za = e.ZenkouSeiKeta + e.ZenkouShouKeta;
-        const int kb = e.KoukouSeiKeta + e.KoukouShouKeta;
-        e.MaxKeta = za >= kb ? za : kb;
-        b.SikiHozon = e;
-        b.SikiHozon.Text = expr + u'=';
-        b.SikiHozon.ByougaYokyu = 1;
-        b.SikiText = b.SikiHozon.Text;
-        b.KotaeText.clear();
+        split(QStringView(expr).left(opPos), typed.ZenkouSei, typed.ZenkouShou, typed.ZenkouSeiKeta,
+              typed.ZenkouShouKeta);
+        split(QStringView(expr).mid(opPos + 1), typed.KoukouSei, typed.KoukouShou,
+              typed.KoukouSeiKeta, typed.KoukouShouKeta);
+        Board::CountLongestTerm(typed);
+        typed.Text = expr + u'=';
+        typed.ByougaYokyu = 1;
+
+        b.SikiHozon = typed;
+        b.Work = Board::WorkingCopyOf(typed);
+        b.SikiText = typed.Text;
         b.NyuryokuChu = 0;
-        b.ByougaChu = 1;
-        b.PenY = b.ExprLineY();
-        b.PenX = b.BoardLeft + typedLen * b.Metrics.CellWidth;
-        b.EqualX = b.PenX;
-        b.CursorX = b.PenX + b.Metrics.CellWidth;
+        out = DrawOutcome{};
+        pen = DrawPen{};
+        pen.ByougaChu = 1;
+        pen.PenY = b.ExprLineY();
+        pen.PenX = b.BoardLeft + static_cast<int>(expr.size()) * b.Metrics.CellWidth;
+        b.EqualX = pen.PenX;
+        b.CursorX = pen.PenX + b.Metrics.CellWidth;
     }
 
     // The last text written whose top-left is exactly (x, y).
@@ -161,5 +154,5 @@ struct RenderFixture {
     }
 
     // Column x of the digit in column col (0 = ones) of a column layout.
-    int ColumnX(int col) const { return b.RightEdge - (col + 1) * b.Metrics.CellWidth; }
+    int ColumnX(int col) const { return pen.RightEdge - (col + 1) * b.Metrics.CellWidth; }
 };

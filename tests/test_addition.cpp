@@ -1,3 +1,4 @@
+#include "reference_arith.h"
 #include "render/kurainame.h"
 #include "render/renderers.h"
 #include "render_fixture.h"
@@ -88,7 +89,7 @@ struct AdditionTest : ::testing::Test {
 TEST_F(AdditionTest, FortyEightPlusThirtySevenDrawsColumnsCarryAndAnswer) {
     ASSERT_EQ(Run("48+37"), 1);
     const Palette& pal = f->b.Colors;
-    EXPECT_EQ(f->b.RightEdge, 230);
+    EXPECT_EQ(f->pen.RightEdge, 230);
     EXPECT_EQ(Row(kY1), "48");
     EXPECT_EQ(Row(kY2), "+37");
     EXPECT_EQ(Row(kIntSumY), "85");
@@ -115,10 +116,10 @@ TEST_F(AdditionTest, FortyEightPlusThirtySevenDrawsColumnsCarryAndAnswer) {
     EXPECT_EQ(CarryCount(), 1);
     EXPECT_EQ(f->TextAt(f->ColumnX(0), kIntSumY)->color, pal.DigitColor);
 
-    EXPECT_EQ(f->b.KotaeText, "85");
+    EXPECT_EQ(f->out.KotaeText, "85");
     EXPECT_EQ(AnswerLine(), "85");
-    EXPECT_EQ(f->b.CursorPhase, 1);
-    EXPECT_EQ(f->b.TopCol, 1);
+    EXPECT_TRUE(f->out.CursorPhaseReset);
+    EXPECT_EQ(f->pen.TopCol, 1);
 }
 
 struct IntegerCase {
@@ -142,8 +143,8 @@ TEST_F(AdditionTest, IntegerSumsCarryAndWidenTheBlock) {
         ASSERT_EQ(Run(c.expr), 1);
         EXPECT_EQ(Row(kIntSumY), c.sumRow);
         EXPECT_EQ(CarryCount(), c.carries);
-        EXPECT_EQ(f->b.TopCol, c.topCol);
-        EXPECT_EQ(f->b.KotaeText, c.sumRow);
+        EXPECT_EQ(f->pen.TopCol, c.topCol);
+        EXPECT_EQ(f->out.KotaeText, c.sumRow);
         EXPECT_EQ(AnswerLine(), c.sumRow);
     }
 }
@@ -164,7 +165,7 @@ TEST_F(AdditionTest, WithoutCarryMarksTheIntegerSumKeepsItsRow) {
     ASSERT_EQ(Run("999+1"), 1);
     EXPECT_EQ(CarryCount(), 0);
     EXPECT_EQ(Row(kIntSumY), "1000");
-    EXPECT_EQ(f->b.KotaeText, "1000");
+    EXPECT_EQ(f->out.KotaeText, "1000");
 }
 
 // ---- labels --------------------------------------------------------------------------
@@ -173,8 +174,8 @@ TEST_F(AdditionTest, IntegerLabelsNameEachRowInTheDigitColour) {
     f->s.QQ_FLAG = 1;
     ASSERT_EQ(Run("48+37"), 1);
     const int x = 230 + S; // right of the first term's last digit
-    EXPECT_EQ(f->b.OpLabelX, x);
-    EXPECT_EQ(f->b.OpLabelY, kY1);
+    EXPECT_EQ(f->pen.OpLabelX, x);
+    EXPECT_EQ(f->pen.OpLabelY, kY1);
     const struct {
         const char16_t* text;
         int y;
@@ -198,7 +199,7 @@ TEST_F(AdditionTest, DecimalLabelsFollowTheLongerFractionAndTheLastGlyphColour) 
     // R = 190; the addend's fraction ends three cells right of it.
     const int x = 190 + 3 * W + S;
     const int y = kY1 + 12;
-    EXPECT_EQ(f->b.OpLabelX, x);
+    EXPECT_EQ(f->pen.OpLabelX, x);
     const struct {
         const char16_t* text;
         int y;
@@ -244,12 +245,12 @@ TEST_F(AdditionTest, DecimalSumsStrikeTrailingZerosOfTheFraction) {
         SCOPED_TRACE(c.expr);
         Reset();
         ASSERT_EQ(Run(c.expr, DrawDecimalAddition), 1);
-        const int R = f->b.RightEdge;
+        const int R = f->pen.RightEdge;
         QString row = Row(kDecSumY);
         const auto point = f->TextAt(static_cast<int>(R - 0.2 * W), kDecSumY + 24);
         ASSERT_TRUE(point);
         EXPECT_EQ(point->color, f->b.Colors.PointColor);
-        const int digitsBeforePoint = static_cast<int>(f->b.TopCol) + 1;
+        const int digitsBeforePoint = static_cast<int>(f->pen.TopCol) + 1;
         row.insert(digitsBeforePoint, u'.');
         EXPECT_EQ(row, c.sumRow);
 
@@ -257,14 +258,14 @@ TEST_F(AdditionTest, DecimalSumsStrikeTrailingZerosOfTheFraction) {
         for (int p : c.struckPlaces)
             expected.push_back(R + (p - 1) * W);
         EXPECT_EQ(StruckCells(), expected);
-        EXPECT_EQ(f->b.KotaeText, c.answer);
+        EXPECT_EQ(f->out.KotaeText, c.answer);
         EXPECT_EQ(AnswerLine(), c.answer);
     }
 }
 
 TEST_F(AdditionTest, DecimalCarryOutOfTheFractionEntersTheOnesColumn) {
     ASSERT_EQ(Run("0.5+0.5", DrawDecimalAddition), 1);
-    const int R = f->b.RightEdge; // 190
+    const int R = f->pen.RightEdge; // 190
     const auto carry = f->TextAt(R - 28, kDecSumY - 16);
     ASSERT_TRUE(carry);
     EXPECT_EQ(carry->text, "１");
@@ -294,7 +295,7 @@ TEST_F(AdditionTest, WithoutCarryMarksTheDecimalSumMovesUp) {
     EXPECT_EQ(CarryCount(), 0);
     EXPECT_EQ(Row(kDecSumYNoCarry), "10");
     EXPECT_EQ(Row(kDecSumY), "");
-    EXPECT_EQ(f->b.KotaeText, "1");
+    EXPECT_EQ(f->out.KotaeText, "1");
 }
 
 // ---- partial-sum method --------------------------------------------------------------
@@ -313,7 +314,7 @@ TEST_F(AdditionTest, PartialSumsOfAThreeDigitAdditionOneRowPerPlace) {
     EXPECT_EQ(title[0].color, pal.SignColor);
     EXPECT_EQ(title[0].font.size, kLabelSize);
 
-    const int R = f->b.RightEdge; // 270
+    const int R = f->pen.RightEdge; // 270
     const struct {
         int y;
         const char* row;
@@ -351,9 +352,8 @@ TEST_F(AdditionTest, PartialSumsOfAThreeDigitAdditionOneRowPerPlace) {
     ASSERT_TRUE(done);
     EXPECT_EQ(done->text, "…… [答え]");
 
-    EXPECT_EQ(f->b.KotaeText, "1245");
+    EXPECT_EQ(f->out.KotaeText, "1245");
     EXPECT_EQ(AnswerLine(), "1245");
-    EXPECT_EQ(f->w.SetsumeiText, "…… [答え]");
 }
 
 TEST_F(AdditionTest, PartialSumsOfShortAndUnequalTerms) {
@@ -378,7 +378,7 @@ TEST_F(AdditionTest, PartialSumsOfShortAndUnequalTerms) {
                                  QStringLiteral("の位の和");
             EXPECT_EQ(f->TextsWith(note).size(), 1u) << note.toStdString();
         }
-        EXPECT_EQ(f->b.KotaeText, c.answer);
+        EXPECT_EQ(f->out.KotaeText, c.answer);
         EXPECT_EQ(AnswerLine(), c.answer);
     }
 }
@@ -441,7 +441,7 @@ TEST_F(AdditionTest, ManualStepsOpenEachColumnAndTheAnswer) {
         ASSERT_NE(answer, ops.end());
         EXPECT_TRUE(std::none_of(answer, ops.end(),
                                  [](const CanvasOp& op) { return op.kind == CanvasOp::Gate; }));
-        EXPECT_EQ(f->b.ByougaChu, 0);
+        EXPECT_EQ(f->pen.ByougaChu, 0);
         EXPECT_EQ(f->TextsWith(QStringLiteral("[終わり]")).size(), 1u);
     }
 
@@ -483,7 +483,7 @@ TEST_F(AdditionTest, TermsThatAreNotDigitsAreRefusedWithoutDrawing) {
             f->b.Work.ZenkouSei = QString::fromLatin1(bad);
             EXPECT_EQ(draw(f->d), -10) << bad;
             EXPECT_TRUE(f->c.Ops().empty());
-            EXPECT_TRUE(f->b.KotaeText.isEmpty());
+            EXPECT_TRUE(f->out.KotaeText.isEmpty());
         }
         Reset();
         f->Load("1.5+2");
@@ -494,52 +494,15 @@ TEST_F(AdditionTest, TermsThatAreNotDigitsAreRefusedWithoutDrawing) {
 
 // ---- exactness -----------------------------------------------------------------------
 
-using u128 = unsigned __int128;
-
-u128 Pow10(int n) {
-    u128 v = 1;
-    for (int i = 0; i < n; ++i)
-        v *= 10;
-    return v;
+// The exact sum of two typed terms, lined up at the point as the columns are.
+ref::Decimal ExactSum(const QString& a, const QString& af, const QString& b, const QString& bf) {
+    return ref::Add(ref::FromParts(a.toStdString(), af.toStdString()),
+                    ref::FromParts(b.toStdString(), bf.toStdString()));
 }
 
-u128 ValueOf(const QString& digits) {
-    u128 v = 0;
-    for (QChar c : digits)
-        v = v * 10 + (c.unicode() - u'0');
-    return v;
-}
-
-QString TextOf(u128 v, int minDigits = 1) {
-    QString out;
-    while (v > 0 || out.size() < minDigits) {
-        out.prepend(QChar(u'0' + static_cast<int>(v % 10)));
-        v /= 10;
-    }
-    return out;
-}
-
-// The exact sum of a.af + b.bf as the columns show it: the whole part and every fraction
-// place down to the longer fraction's last.
-struct ColumnSum {
-    QString whole;
-    QString fraction;
-    // The answer in its shortest form.
-    QString Answer() const {
-        QString f = fraction;
-        while (f.endsWith(u'0'))
-            f.chop(1);
-        return f.isEmpty() ? whole : whole + u'.' + f;
-    }
-};
-
-ColumnSum ExactSum(const QString& a, const QString& af, const QString& b, const QString& bf) {
-    const int F = static_cast<int>(std::max(af.size(), bf.size()));
-    auto scaled = [&](const QString& i, const QString& fr) {
-        return ValueOf(i) * Pow10(F) + ValueOf(fr) * Pow10(F - static_cast<int>(fr.size()));
-    };
-    const u128 sum = scaled(a, af) + scaled(b, bf);
-    return {TextOf(sum / Pow10(F)), F > 0 ? TextOf(sum % Pow10(F), F) : QString()};
+// The answer in its shortest form.
+QString AnswerOf(const ref::Decimal& sum) {
+    return QString::fromStdString(ref::Text(sum));
 }
 
 struct RandomDigits {
@@ -566,13 +529,13 @@ TEST(AdditionExactness, IntegerSumsOfUpToEighteenDigitsAreExact) {
         const QString a = rnd.Make(1, 18);
         const QString b = rnd.Make(1, 18);
         const QString expr = a + u'+' + b;
-        const QString exact = ExactSum(a, {}, b, {}).Answer();
+        const QString exact = AnswerOf(ExactSum(a, {}, b, {}));
         for (const Renderer& draw :
              {Renderer(DrawIntegerAddition), Renderer(DrawPartialSumAddition)}) {
             RenderFixture f;
             f.Load(expr);
             ASSERT_EQ(draw(f.d), 1);
-            ASSERT_EQ(f.b.KotaeText, exact) << expr.toStdString();
+            ASSERT_EQ(f.out.KotaeText, exact) << expr.toStdString();
             const auto answer = f.TextAt(static_cast<int>(f.b.EqualX + 1.2 * W), f.b.ExprLineY());
             ASSERT_TRUE(answer);
             ASSERT_EQ(answer->text, exact) << expr.toStdString();
@@ -597,10 +560,13 @@ TEST(AdditionExactness, DecimalSumsOfUpToEighteenPlusEighteenDigitsAreExact) {
         RenderFixture f;
         f.Load(expr);
         ASSERT_EQ(DrawDecimalAddition(f.d), 1);
-        const ColumnSum sum = ExactSum(a, af, b, bf);
-        const QString exact = sum.Answer();
-        ASSERT_EQ(f.b.KotaeText, exact) << expr.toStdString();
-        ASSERT_EQ(RowAt(f, kDecSumY), sum.whole + sum.fraction) << expr.toStdString();
+        const ref::Decimal sum = ExactSum(a, af, b, bf);
+        const QString exact = AnswerOf(sum);
+        ASSERT_EQ(f.out.KotaeText, exact) << expr.toStdString();
+        // Every place of the longer fraction stands in its column, zeros too.
+        ASSERT_EQ(RowAt(f, kDecSumY),
+                  QString::fromStdString(ref::IntPart(sum) + ref::FracPart(sum)))
+            << expr.toStdString();
         const auto answer = f.TextAt(static_cast<int>(f.b.EqualX + 1.2 * W), f.b.ExprLineY());
         ASSERT_TRUE(answer);
         ASSERT_EQ(answer->text, exact) << expr.toStdString();

@@ -46,7 +46,7 @@ TEST(AnswerLine, RemainderFollowsInSmallAndLargeFigures) {
     const auto remainder = f.TextsWith(QStringLiteral("1"));
     ASSERT_EQ(remainder.size(), 1u);
     EXPECT_EQ(remainder[0].font.size, 48);
-    EXPECT_EQ(f.b.RemainderShown, "1");
+    EXPECT_EQ(f.out.RemainderShown, "1");
 }
 
 TEST(AnswerLine, ManualModeMarksTheEndAndStopsTheGates) {
@@ -55,7 +55,7 @@ TEST(AnswerLine, ManualModeMarksTheEndAndStopsTheGates) {
     f.Load("1+2");
     KotaeDsp(f.d, 400, 0, QStringLiteral("3"));
     ASSERT_EQ(f.TextsWith(QStringLiteral("[終わり]")).size(), 1u);
-    EXPECT_EQ(f.b.ByougaChu, 0);
+    EXPECT_EQ(f.pen.ByougaChu, 0);
 }
 
 struct ConditionCase {
@@ -80,8 +80,8 @@ TEST_P(ConditionNote, StatesTheQuotientCondition) {
     EXPECT_TRUE(note[0].font.bold);
     EXPECT_TRUE(note[0].font.underline);
     EXPECT_EQ(note[0].from, QPoint(f.b.BoardLeft, 40 - 28));
-    if (c.shouIti == 2) {
-        EXPECT_EQ(f.s.POINTMAX, 10);
+    if (c.shouIti == kShouUntilExact) {
+        EXPECT_EQ(f.out.PointMax, 10);
     }
     // The style does not leak into what is written next.
     EXPECT_FALSE(f.c.Font().bold);

@@ -1,6 +1,8 @@
 #include "arith/decimalcompare.h"
 #include "arith/division.h"
 #include "arith/numtext.h"
+#include "model/divisionrecord.h"
+#include "tests/reference_arith.h"
 
 #include <gtest/gtest.h>
 
@@ -257,96 +259,8 @@ TEST(DivisionCalc, ZeroDivisorStillWritesTheOperands) {
 // ---------------------------------------------------------------------------
 // Property test against an independent exact reference: every quotient and
 // remainder must satisfy q * b + r == a with 0 <= r < b * 10^-places, which
-// determines the truncated quotient uniquely. Decimal values are checked as
-// digit strings scaled to a common power of ten.
-
-struct Scaled {
-    std::string digits; // no leading zeros, "0" for zero
-    int scale = 0;      // value = digits / 10^scale
-};
-
-std::string StripLeading(const std::string& s) {
-    const std::size_t i = s.find_first_not_of('0');
-    return i == std::string::npos ? "0" : s.substr(i);
-}
-
-Scaled FromParts(const std::string& intPart, const std::string& fracPart) {
-    return {StripLeading(intPart + fracPart), int(fracPart.size())};
-}
-
-Scaled FromText(const std::string& t) {
-    const std::size_t point = t.find('.');
-    if (point == std::string::npos) return FromParts(t, "");
-    return FromParts(t.substr(0, point), t.substr(point + 1));
-}
-
-std::string Multiply(const std::string& a, const std::string& b) {
-    std::vector<int> acc(a.size() + b.size(), 0);
-    for (std::size_t i = a.size(); i-- > 0;) {
-        for (std::size_t j = b.size(); j-- > 0;)
-            acc[i + j + 1] += (a[i] - '0') * (b[j] - '0');
-    }
-    for (std::size_t k = acc.size(); k-- > 1;) {
-        acc[k - 1] += acc[k] / 10;
-        acc[k] %= 10;
-    }
-    std::string out;
-    for (int d : acc)
-        out += char('0' + d);
-    return StripLeading(out);
-}
-
-std::string Add(const std::string& a, const std::string& b) {
-    std::string out;
-    int carry = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
-        int s = carry;
-        if (i < a.size()) s += a[a.size() - 1 - i] - '0';
-        if (i < b.size()) s += b[b.size() - 1 - i] - '0';
-        out += char('0' + s % 10);
-        carry = s / 10;
-    }
-    std::reverse(out.begin(), out.end());
-    return StripLeading(out);
-}
-
-std::string AtScale(const Scaled& v, int scale) {
-    return v.digits == "0" ? "0" : v.digits + std::string(std::size_t(scale - v.scale), '0');
-}
-
-int CompareDigits(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    return a.compare(b);
-}
-
-unsigned __int128 ToInt128(const std::string& digits, int extraZeros) {
-    unsigned __int128 v = 0;
-    for (char c : digits)
-        v = v * 10 + unsigned(c - '0');
-    for (int i = 0; i < extraZeros; ++i)
-        v *= 10;
-    return v;
-}
-
-// Fraction length of the exact quotient a / b, or -1 when it does not end:
-// reduce A * 10^fb / (B * 10^fa) and count the factors 2 and 5 left below.
-int ExactFractionLength(const Scaled& a, const Scaled& b) {
-    unsigned __int128 num = ToInt128(a.digits, b.scale);
-    unsigned __int128 den = ToInt128(b.digits, a.scale);
-    unsigned __int128 x = num, y = den;
-    while (y != 0) {
-        const unsigned __int128 t = x % y;
-        x = y;
-        y = t;
-    }
-    den /= x;
-    int twos = 0, fives = 0;
-    while (den % 2 == 0)
-        den /= 2, ++twos;
-    while (den % 5 == 0)
-        den /= 5, ++fives;
-    return den == 1 ? std::max(twos, fives) : -1;
-}
+// determines the truncated quotient uniquely. The reference works on digit
+// texts, so it has no length limit.
 
 struct Operand {
     std::string intPart, fracPart;
@@ -379,17 +293,17 @@ public:
     Operand NonZero(int maxDigits) {
         for (;;) {
             Operand o = Random(maxDigits);
-            if (FromParts(o.intPart, o.fracPart).digits != "0") return o;
+            if (ref::FromParts(o.intPart, o.fracPart).digits != "0") return o;
         }
     }
 
     // A dividend that is the divisor times a short factor, so that the
     // quotient ends (or is whole) more often than at random.
     bool Multiple(const Operand& divisor, Operand& out) {
-        const Scaled b = FromParts(divisor.intPart, divisor.fracPart);
+        const ref::Decimal b = ref::FromParts(divisor.intPart, divisor.fracPart);
         const int factorFrac = Uniform(0, 3);
         const std::string factor = Digits(Uniform(1, 5));
-        const std::string product = Multiply(b.digits, StripLeading(factor));
+        const std::string product = ref::Multiply(b.digits, factor);
         const int scale = b.scale + factorFrac;
         if (int(product.size()) > 17 || scale > 16) return false;
         const std::string padded =
@@ -420,9 +334,10 @@ int FractionDigits(const std::string& t) {
     return point == std::string::npos ? 0 : int(t.size() - point - 1);
 }
 
-// Returns an empty text when the record is right, else what is wrong.
+// Returns an empty text when the record is right, else what is wrong. againstOtherPlaces
+// also divides again at the places around ExactKeta.
 std::string CheckDivision(const Operand& ao, const Operand& bo, int places, int shouIti,
-                          bool withExactReference) {
+                          bool againstOtherPlaces) {
     WarizanKiroku w;
     DivisionCalc(w, QString::fromStdString(ao.intPart), QString::fromStdString(ao.fracPart),
                  QString::fromStdString(bo.intPart), QString::fromStdString(bo.fracPart), places,
@@ -441,20 +356,16 @@ std::string CheckDivision(const Operand& ao, const Operand& bo, int places, int 
         return "remainder not trimmed " + amari;
     if (w.ShouKeta != shouFrac || w.AmariKeta != FractionDigits(amari)) return "place counts";
 
-    const Scaled a = FromParts(ao.intPart, ao.fracPart);
-    const Scaled b = FromParts(bo.intPart, bo.fracPart);
-    const Scaled q = FromText(shou);
-    const Scaled r = FromText(amari);
+    const ref::Decimal a = ref::FromParts(ao.intPart, ao.fracPart);
+    const ref::Decimal b = ref::FromParts(bo.intPart, bo.fracPart);
+    const ref::Decimal q = ref::FromText(shou);
+    const ref::Decimal r = ref::FromText(amari);
 
     // q * b + r == a
-    const int scale = std::max({q.scale + b.scale, r.scale, a.scale});
-    const Scaled qb{Multiply(q.digits, b.digits), q.scale + b.scale};
-    if (Add(AtScale(qb, scale), AtScale(r, scale)) != AtScale(a, scale))
+    if (ref::Compare(ref::Add(ref::Multiply(q, b), r), a) != 0)
         return "q * b + r != a: " + shou + " r " + amari;
     // r < b * 10^-places
-    const Scaled bStep{b.digits, b.scale + places};
-    const int stepScale = std::max(r.scale, bStep.scale);
-    if (CompareDigits(AtScale(r, stepScale), AtScale(bStep, stepScale)) >= 0)
+    if (ref::Compare(r, ref::Decimal{b.digits, b.scale + places}) >= 0)
         return "remainder too large: " + shou + " r " + amari;
 
     const std::string setsumei = w.SetsumeiText.toStdString();
@@ -465,10 +376,16 @@ std::string CheckDivision(const Operand& ao, const Operand& bo, int places, int 
     }
     if (setsumei != trimmed) return "SetsumeiText " + setsumei;
 
-    if (!withExactReference) {
-        // Without a reference for the exact quotient, ExactKeta must at least agree with
-        // the remainders at that many places and one fewer.
-        const int horizon = std::max(kExactKetaHorizon, places + 1);
+    const int horizon = std::max(kExactKetaHorizon, places + 1);
+    const int exact = ref::ExactPlaces(a, b, horizon);
+    const int expected = exact < 0 ? horizon : std::min(exact, horizon);
+    if (w.ExactKeta != expected)
+        return "ExactKeta " + std::to_string(w.ExactKeta) + " expected " + std::to_string(expected);
+    if (w.ShouSeisuFlag != (exact == 0 ? 1 : 0)) return "ShouSeisuFlag";
+
+    if (againstOtherPlaces) {
+        // ExactKeta must also agree with the program's own remainders at that many places
+        // and one fewer.
         auto remainderIsZero = [&](int p) {
             WarizanKiroku x;
             DivisionCalc(x, QString::fromStdString(ao.intPart), QString::fromStdString(ao.fracPart),
@@ -482,15 +399,6 @@ std::string CheckDivision(const Operand& ao, const Operand& bo, int places, int 
                                     : k == horizon && !remainderIsZero(horizon - 1);
         if (!consistent) return "ExactKeta " + std::to_string(k);
     }
-    if (withExactReference) {
-        const int exact = ExactFractionLength(a, b);
-        const int horizon = std::max(kExactKetaHorizon, places + 1);
-        const int expected = exact < 0 ? horizon : std::min(exact, horizon);
-        if (w.ExactKeta != expected)
-            return "ExactKeta " + std::to_string(w.ExactKeta) + " expected " +
-                   std::to_string(expected);
-        if (w.ShouSeisuFlag != (exact == 0 ? 1 : 0)) return "ShouSeisuFlag";
-    }
     return {};
 }
 
@@ -503,7 +411,7 @@ TEST(DivisionCalc, MatchesExactReferenceOnRandomOperands) {
         if (src.Uniform(0, 3) == 0) src.Multiple(b, a);
         const int places = src.Uniform(0, 10);
         const int shouIti = src.Uniform(0, 2);
-        const std::string error = CheckDivision(a, b, places, shouIti, true);
+        const std::string error = CheckDivision(a, b, places, shouIti, false);
         if (!error.empty()) ++failures;
         EXPECT_EQ(error, "") << a.intPart << "." << a.fracPart << " / " << b.intPart << "."
                              << b.fracPart << " places " << places << " mode " << shouIti;
@@ -518,10 +426,10 @@ TEST(DivisionCalc, MatchesExactReferenceOnLongOperands) {
     for (int i = 0; i < 1500 && failures < 10; ++i) {
         const Operand a{src.Digits(src.Uniform(1, 30)), src.Digits(src.Uniform(0, 17))};
         Operand b{src.Digits(src.Uniform(1, 25)), src.Digits(src.Uniform(0, 17))};
-        if (FromParts(b.intPart, b.fracPart).digits == "0") b.intPart = "7";
+        if (ref::FromParts(b.intPart, b.fracPart).digits == "0") b.intPart = "7";
         const int places = src.Uniform(0, 12);
         const int shouIti = src.Uniform(0, 2);
-        const std::string error = CheckDivision(a, b, places, shouIti, false);
+        const std::string error = CheckDivision(a, b, places, shouIti, true);
         if (!error.empty()) ++failures;
         EXPECT_EQ(error, "") << a.intPart << "." << a.fracPart << " / " << b.intPart << "."
                              << b.fracPart << " places " << places << " mode " << shouIti;

@@ -63,6 +63,22 @@ TEST(Entry, ZeroDivisorStaysEditableAndLeadingZeroIsDropped) {
     EXPECT_EQ(f.b().RemainderShown, "1");
 }
 
+TEST(Painting, DivisionIsDrawnFromTheConditionBoxesAsTheyStand) {
+    BoardFixture f;
+    f.s.POINTMAX = 2;
+    f.s.SHOU_ITI = kShouToPlace;
+    f.host.boxes = ShouJoukenBoxes{false, true, false}; // the boxes say rounding
+    f.Type("2/3=");
+    EXPECT_EQ(f.s.SHOU_ITI, kShouRounding);
+    EXPECT_EQ(f.b().KotaeText, "0.7");
+
+    BoardFixture plain; // no conditions window: the setting stands
+    plain.s.POINTMAX = 2;
+    plain.Type("2/3=");
+    EXPECT_EQ(plain.s.SHOU_ITI, kShouToPlace);
+    EXPECT_EQ(plain.b().KotaeText, "0.66R0.02");
+}
+
 TEST(Entry, DrawnCalculationIgnoresTypingUntilDeleteThenRestoresWithoutEquals) {
     BoardFixture f;
     f.Type("5-3=");

@@ -3,7 +3,7 @@
 
 #include "board_fixture.h"
 #include "test_companions_util.h"
-#include "windows/faceform.h"
+#include "windows/facewindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,7 @@ QImage Rgb(const QImage& image) {
 struct Face : ::testing::Test {
     FakeHost host;
     MainStandIn main;
-    TFaceS face{&main.window, [] { return 65; }};
+    FaceWindow face{&main.window, [] { return 65; }};
     FaceBitmaps bitmaps = LoadFaceBitmaps(host);
 
     void SetUp() override { ASSERT_TRUE(face.LoadBitmaps(host)); }
@@ -124,7 +124,7 @@ TEST_F(Face, AnimationStepMovesTheFaceBelowThePanelAndShowsTheMouth) {
 }
 
 TEST_F(Face, StandsBesideTheMainWindowAndHandsTheKeyboardBack) {
-    TFaceS fresh(&main.window, [] { return 65; });
+    FaceWindow fresh(&main.window, [] { return 65; });
     EXPECT_EQ(fresh.pos(), QPoint(main.Frame().right() + 1 - 180, main.Frame().y() + 65));
 
     face.show();
@@ -161,7 +161,7 @@ TEST(FaceLoading, AMissingPictureIsReportedOnceAndTheRestStayEmpty) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(":/face/MOUTH_E"), dir.filePath("MOUTH_E")));
 
     FakeHost host;
-    TFaceS face;
+    FaceWindow face;
     EXPECT_FALSE(face.LoadBitmaps(host, dir.path() + u'/'));
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].endsWith(QStringLiteral("Could not load or display bitmap")));
@@ -179,7 +179,7 @@ TEST(FaceLoading, AMissingPictureIsReportedOnceAndTheRestStayEmpty) {
 TEST(FaceLoading, NoPicturesAtAllLeaveAnEmptyFaceThatStillAnimates) {
     QTemporaryDir dir;
     FakeHost host;
-    TFaceS face;
+    FaceWindow face;
     const QImage before = face.Picture();
     EXPECT_FALSE(face.LoadBitmaps(host, dir.path() + u'/'));
     EXPECT_EQ(host.messages.size(), 1);

@@ -4,7 +4,7 @@
 #include "board_fixture.h"
 #include "test_companions_util.h"
 #include "windows/companionplacement.h"
-#include "windows/inputform.h"
+#include "windows/keypadwindow.h"
 
 #include <QSignalSpy>
 #include <QToolButton>
@@ -14,11 +14,11 @@ namespace {
 
 struct Keypad : ::testing::Test {
     MainStandIn main;
-    TInputFormM* keypad = new TInputFormM(&main.window);
+    KeypadWindow* keypad = new KeypadWindow(&main.window);
     QString typed;
 
     Keypad() {
-        QObject::connect(keypad, &TInputFormM::CharTyped, [this](QChar ch) { typed += ch; });
+        QObject::connect(keypad, &KeypadWindow::CharTyped, [this](QChar ch) { typed += ch; });
         keypad->show();
     }
 
@@ -31,12 +31,10 @@ struct Keypad : ::testing::Test {
 
 TEST_F(Keypad, EveryCharacterButtonTypesItsCharacter) {
     const std::pair<const char*, char> keys[] = {
-        {"SpeedButton3", '0'},  {"SpeedButton4", '1'},  {"SpeedButton10", '2'},
-        {"SpeedButton15", '3'}, {"SpeedButton6", '4'},  {"SpeedButton9", '5'},
-        {"SpeedButton16", '6'}, {"SpeedButton7", '7'},  {"SpeedButton8", '8'},
-        {"SpeedButton17", '9'}, {"SpeedButton19", '*'}, {"SpeedButton21", '/'},
-        {"SpeedButton18", '+'}, {"SpeedButton20", '-'}, {"TenInpButton", '.'},
-        {"EqualButton", '='},
+        {"ZeroButton", '0'},  {"OneButton", '1'},   {"TwoButton", '2'},   {"ThreeButton", '3'},
+        {"FourButton", '4'},  {"FiveButton", '5'},  {"SixButton", '6'},   {"SevenButton", '7'},
+        {"EightButton", '8'}, {"NineButton", '9'},  {"TimesButton", '*'}, {"DivideButton", '/'},
+        {"PlusButton", '+'},  {"MinusButton", '-'}, {"PointButton", '.'}, {"EqualButton", '='},
     };
     QString expected;
     for (const auto& [name, ch] : keys) {
@@ -48,8 +46,8 @@ TEST_F(Keypad, EveryCharacterButtonTypesItsCharacter) {
 
 TEST_F(Keypad, TypesAnExpressionOnTheBoardAndDrawsIt) {
     BoardFixture f;
-    QObject::connect(keypad, &TInputFormM::CharTyped, [&f](QChar ch) { f.board.InputChar(ch); });
-    for (const char* name : {"SpeedButton4", "SpeedButton18", "SpeedButton10", "EqualButton"})
+    QObject::connect(keypad, &KeypadWindow::CharTyped, [&f](QChar ch) { f.board.InputChar(ch); });
+    for (const char* name : {"OneButton", "PlusButton", "TwoButton", "EqualButton"})
         Click(name);
     EXPECT_EQ(typed, "1+2=");
     EXPECT_EQ(f.b().KotaeZumi, 1);
@@ -57,14 +55,14 @@ TEST_F(Keypad, TypesAnExpressionOnTheBoardAndDrawsIt) {
 }
 
 TEST_F(Keypad, CommandButtonsSendTheirCommandAndNoCharacter) {
-    using Signal = void (TInputFormM::*)();
+    using Signal = void (KeypadWindow::*)();
     const std::pair<const char*, Signal> commands[] = {
-        {"BackSpaceButton", &TInputFormM::BackSpaceClicked},
-        {"DeleteButton", &TInputFormM::DeleteClicked},
-        {"HukkatuButton", &TInputFormM::RestoreClicked},
-        {"RecalcButton", &TInputFormM::RecalcClicked},
-        {"SpeedButton1", &TInputFormM::ConditionsClicked},
-        {"SpeedButton2", &TInputFormM::PiClicked},
+        {"BackSpaceButton", &KeypadWindow::BackSpaceClicked},
+        {"DeleteButton", &KeypadWindow::DeleteClicked},
+        {"HukkatuButton", &KeypadWindow::RestoreClicked},
+        {"RecalcButton", &KeypadWindow::RecalcClicked},
+        {"ConditionsButton", &KeypadWindow::ConditionsClicked},
+        {"PiButton", &KeypadWindow::PiClicked},
     };
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const auto& command : commands)
@@ -80,7 +78,7 @@ TEST_F(Keypad, CommandButtonsSendTheirCommandAndNoCharacter) {
 }
 
 TEST_F(Keypad, ButtonsGiveTheKeyboardBackToTheBoardExceptPi) {
-    for (const char* name : {"SpeedButton9", "BackSpaceButton", "SpeedButton1", "EqualButton"}) {
+    for (const char* name : {"FiveButton", "BackSpaceButton", "ConditionsButton", "EqualButton"}) {
         keypad->activateWindow();
         ASSERT_TRUE(WaitActive(*keypad));
         Click(name);
@@ -88,7 +86,7 @@ TEST_F(Keypad, ButtonsGiveTheKeyboardBackToTheBoardExceptPi) {
     }
     keypad->activateWindow();
     ASSERT_TRUE(WaitActive(*keypad));
-    Click("SpeedButton2");
+    Click("PiButton");
     QTest::qWait(50);
     EXPECT_TRUE(keypad->isActiveWindow());
 }
@@ -103,7 +101,7 @@ TEST_F(Keypad, InUseFlagIsSetByCharactersAndClearedWhenTheKeypadLosesActivation)
 
     Click("DeleteButton");
     EXPECT_EQ(keypad->KeypadInUse(), 0);
-    Click("SpeedButton9");
+    Click("FiveButton");
     EXPECT_EQ(keypad->KeypadInUse(), 1);
 }
 

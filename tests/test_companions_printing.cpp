@@ -3,7 +3,7 @@
 
 #include "app/window/printing.h"
 #include "board_fixture.h"
-#include "render/palette.h"
+#include "model/palette.h"
 #include "test_companions_util.h"
 
 #include <QFile>
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +58,16 @@ QList<QColor> TextColors(const QByteArray& content) {
 
 bool IsDark(const QColor& c) {
     return std::max({c.red(), c.green(), c.blue()}) <= 0x80;
+}
+
+bool SameOp(const CanvasOp& a, const CanvasOp& b) {
+    return a.kind == b.kind && a.rect == b.rect && a.from == b.from && a.to == b.to &&
+           a.text == b.text && a.font == b.font && a.color == b.color && a.width == b.width &&
+           a.dotted == b.dotted;
+}
+
+bool SameDrawing(const std::vector<CanvasOp>& a, const std::vector<CanvasOp>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameOp);
 }
 
 struct Printing : ::testing::Test {
@@ -113,7 +124,7 @@ TEST_F(Printing, TheCommandOnAnEmptyBoardOpensNoPrinterDialog) {
         }
     });
     guard.start(20);
-    EXPECT_FALSE(Print1Click(f.board, f.host));
+    EXPECT_FALSE(ChoosePrinterAndPrint(f.board, f.host));
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(f.host.messages.size(), 1);
 }
@@ -147,8 +158,11 @@ TEST_F(Printing, TheScreenKeepsItsColoursMetricsAndDrawing) {
     f.s.DSP_CL_TYPE = 0;
     f.board.ApplyPalette();
     f.Type(QStringLiteral("123*45="));
+    f.board.FormPaint();
+    const std::vector<CanvasOp> screenDrawing = f.board.Screen().Ops();
     f.b().ScrollOffset = 12;
     const BoardState before = f.b();
+    const DrawPen penBefore = f.board.Pen();
     const size_t screenOps = f.board.Screen().Ops().size();
     const int generation = f.board.Screen().Generation();
 
@@ -163,12 +177,12 @@ TEST_F(Printing, TheScreenKeepsItsColoursMetricsAndDrawing) {
     EXPECT_EQ(after.Metrics.LineHeight, before.Metrics.LineHeight);
     EXPECT_EQ(after.BoardLeft, before.BoardLeft);
     EXPECT_EQ(after.BoardTop, before.BoardTop);
-    EXPECT_EQ(after.PenX, before.PenX);
+    EXPECT_EQ(f.board.Pen().PenX, penBefore.PenX);
     EXPECT_EQ(after.CursorX, before.CursorX);
     EXPECT_EQ(after.KotaeText, before.KotaeText);
     EXPECT_EQ(after.SikiText, before.SikiText);
     EXPECT_EQ(after.NyuryokuChu, before.NyuryokuChu);
-    EXPECT_EQ(after.ByougaChu, 0);
+    EXPECT_EQ(f.board.Pen().ByougaChu, 0);
     EXPECT_EQ(f.board.Screen().Ops().size(), screenOps);
     EXPECT_EQ(f.board.Screen().Generation(), generation);
     // What the command does change: the scroll offset, and the expression a restore brings
@@ -177,6 +191,10 @@ TEST_F(Printing, TheScreenKeepsItsColoursMetricsAndDrawing) {
     EXPECT_EQ(after.MaeSiki, after.SikiText);
     EXPECT_EQ(muted, (QList<bool>{true, false}));
     EXPECT_TRUE(f.host.messages.isEmpty());
+    // Nothing the page's drawing left behind reaches the screen: drawn again at the scroll
+    // offset it was drawn at, it is the same drawing.
+    f.board.FormPaint();
+    EXPECT_TRUE(SameDrawing(f.board.Screen().Ops(), screenDrawing));
 }
 
 // On paper the cell grid comes from the printer's own measurements: twice the resolution,

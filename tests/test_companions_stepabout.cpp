@@ -2,8 +2,8 @@
 // button or Enter.
 
 #include "test_companions_util.h"
-#include "windows/aboutform.h"
-#include "windows/stepgoform.h"
+#include "windows/aboutdialog.h"
+#include "windows/stepdialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +14,7 @@ namespace {
 
 TEST(StepGo, IsShownWithoutTakingTheFocus) {
     MainStandIn main;
-    TStepGoForm step(&main.window);
+    StepDialog step(&main.window);
     EXPECT_TRUE(step.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(step.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(step.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -25,21 +25,21 @@ TEST(StepGo, IsShownWithoutTakingTheFocus) {
     EXPECT_TRUE(main.window.isActiveWindow());
     EXPECT_FALSE(step.isActiveWindow());
 
-    QTest::mouseClick(step.findChild<QLabel*>(QStringLiteral("StaticText2")), Qt::LeftButton);
+    QTest::mouseClick(step.findChild<QLabel*>(QStringLiteral("GoKeys")), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_TRUE(main.window.isActiveWindow());
 }
 
 TEST(StepGo, StandsBelowTheMainWindowsTop) {
     MainStandIn main;
-    const TStepGoForm step(&main.window);
+    const StepDialog step(&main.window);
     EXPECT_EQ(step.pos(), QPoint(main.Frame().right() + 1 - 220, main.Frame().y() + 300));
 }
 
 // Closes the modal box that is open after the event loop has started, by button or Enter.
 void CloseAboutBox(bool byEnter, QString* texts) {
     QTimer::singleShot(0, [byEnter, texts] {
-        auto* box = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         *texts = box->windowTitle();
         for (const QLabel* label : box->findChildren<QLabel*>())
@@ -47,7 +47,7 @@ void CloseAboutBox(bool byEnter, QString* texts) {
         if (byEnter) {
             QTest::keyClick(box, Qt::Key_Return);
         } else {
-            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Button1")),
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("OkButton")),
                               Qt::LeftButton);
         }
     });
@@ -57,7 +57,7 @@ TEST(About, IsModalAndClosesWithItsButtonOrEnter) {
     for (bool byEnter : {false, true}) {
         QString texts;
         CloseAboutBox(byEnter, &texts);
-        TAboutForm::ShowModal(nullptr); // returns only once the box is closed
+        AboutDialog::ShowModal(nullptr); // returns only once the box is closed
         EXPECT_TRUE(texts.startsWith(QStringLiteral("バージョン情報|"))) << texts.toStdString();
         for (const char* part : {"hissan", "3.01", "hissan 開発チーム", "《筆算 計算器》"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(part))) << part;

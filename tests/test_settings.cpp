@@ -1,7 +1,8 @@
 // The settings record and pim_m30.ini: defaults, layout of a new file, round trips, the
 // start-up corrections and failed saves.
 
-#include "app/settings.h"
+#include "app/settingsfile.h"
+#include "model/settings.h"
 #include "tests/test_settings_util.h"
 
 #include <QDir>

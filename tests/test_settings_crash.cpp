@@ -1,7 +1,8 @@
 // A process killed in the middle of saving the settings leaves the file either as it was before
 // that save or as it is after it, never half written.
 
-#include "app/settings.h"
+#include "app/settingsfile.h"
+#include "model/settings.h"
 #include "tests/test_settings_util.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "render/primitives.h"
 #include "render/renderers.h"
 #include "render/subtraction_parts.h"
+#include "tests/reference_arith.h"
 #include "tests/render_fixture.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,11 @@ struct SubtractionBoard : RenderFixture {
     // Column of a position: 0 is the ones column, -p the p-th fraction digit.
     int ColumnOf(int x) const {
         const int W = b.Metrics.CellWidth;
-        const int offset = b.RightEdge - 1 - x;
+        const int offset = pen.RightEdge - 1 - x;
         return offset >= 0 ? offset / W : -((-offset - 1) / W) - 1;
     }
 
-    int CellX(int col) const { return b.RightEdge - (col + 1) * b.Metrics.CellWidth; }
+    int CellX(int col) const { return pen.RightEdge - (col + 1) * b.Metrics.CellWidth; }
 
     // The look of the last glyph in a cell: D digit colour, G gray, A aid colour, X struck
     // in the note colour, ? anything else, blank when the cell is empty.
@@ -69,7 +70,7 @@ struct SubtractionBoard : RenderFixture {
     // Digits and looks of a row over every column of the layout, highest first.
     std::pair<QString, QString> Row(int y) const {
         QString digits, looks;
-        for (int col = b.TopCol; col >= -b.Work.MaxShouKeta; --col) {
+        for (int col = pen.TopCol; col >= -b.Work.MaxShouKeta; --col) {
             const auto [digit, look] = Cell(col, y);
             digits += digit;
             looks += look;
@@ -152,17 +153,17 @@ TEST(IntegerSubtraction, BorrowMarksAndDifferenceRow) {
         for (const auto& [col, digit] : tc.borrows)
             expected[col] = digit;
         EXPECT_EQ(t.Borrows(t.b.Colors.MarkColor), expected);
-        EXPECT_EQ(t.b.KotaeText, tc.answer);
+        EXPECT_EQ(t.out.KotaeText, tc.answer);
         EXPECT_EQ(t.Answer(), tc.answer);
-        EXPECT_EQ(t.b.CursorPhase, 1);
+        EXPECT_TRUE(t.out.CursorPhaseReset);
     }
 }
 
 TEST(IntegerSubtraction, OperandsAndSignStandInTheirColumns) {
     SubtractionBoard t;
     ASSERT_EQ(t.Draw("100-1"), 1);
-    EXPECT_EQ(t.b.RightEdge, 270);
-    EXPECT_EQ(t.b.TopCol, 2);
+    EXPECT_EQ(t.pen.RightEdge, 270);
+    EXPECT_EQ(t.pen.TopCol, 2);
     EXPECT_EQ(t.Row(kMinuendY).first, "100");
     EXPECT_EQ(t.Row(kSubtrahendY).first, "  1");
     const auto sign = t.TextAt(t.CellX(3), kSubtrahendY);
@@ -223,7 +224,7 @@ TEST(Subtraction, BorrowMarksStandAtTheirPlaces) {
 std::vector<CanvasOp> PointsOnRow(const SubtractionBoard& t, int y) {
     std::vector<CanvasOp> out;
     for (const CanvasOp& op : t.c.Ops()) {
-        if (op.kind == CanvasOp::Text && op.from == QPoint(t.b.RightEdge - 8, y + 24)) {
+        if (op.kind == CanvasOp::Text && op.from == QPoint(t.pen.RightEdge - 8, y + 24)) {
             out.push_back(op);
         }
     }
@@ -232,7 +233,7 @@ std::vector<CanvasOp> PointsOnRow(const SubtractionBoard& t, int y) {
 
 // No cell drawn after the last point of the row covers it.
 bool PointStaysVisible(const SubtractionBoard& t, int y) {
-    const QRect point(t.b.RightEdge - 8, y + 24, 12, 12);
+    const QRect point(t.pen.RightEdge - 8, y + 24, 12, 12);
     bool visible = false;
     for (const CanvasOp& op : t.c.Ops()) {
         if (op.kind == CanvasOp::Text && op.from == point.topLeft()) visible = true;
@@ -288,12 +289,12 @@ TEST(DecimalSubtraction, PaddingBorrowsAndZeros) {
         for (int y : {kMinuendY, kSubtrahendY, kDecimalDifferenceY}) {
             EXPECT_TRUE(PointStaysVisible(t, y)) << "point of row " << y;
         }
-        EXPECT_EQ(t.b.KotaeText, tc.answer);
+        EXPECT_EQ(t.out.KotaeText, tc.answer);
         EXPECT_EQ(t.Answer(), tc.answer);
     }
 }
 
-TEST(DecimalSubtraction, TermWithoutFractionGetsAnAidPointAndKeepsThePadding) {
+TEST(DecimalSubtraction, TermWithoutFractionGetsAnAidPointAndTheWorkingCopyStaysAsTyped) {
     SubtractionBoard t;
     ASSERT_EQ(t.Draw("3-1.5"), 1);
     const std::pair<int, Rgb> rows[] = {{kMinuendY, t.b.Colors.AidColor},
@@ -307,21 +308,22 @@ TEST(DecimalSubtraction, TermWithoutFractionGetsAnAidPointAndKeepsThePadding) {
             EXPECT_EQ(op.color, color);
         EXPECT_TRUE(PointStaysVisible(t, y));
     }
-    EXPECT_EQ(t.b.Work.ZenkouShou, "0");
+    // The padding zeros are drawn, not written into the expression the board keeps.
+    EXPECT_EQ(t.b.Work.ZenkouShou, "");
     EXPECT_EQ(t.b.Work.KoukouShou, "5");
 
     SubtractionBoard u;
     ASSERT_EQ(u.Draw("0.35-0.1"), 1);
-    EXPECT_EQ(u.b.Work.KoukouShou, "10");
+    EXPECT_EQ(u.b.Work.KoukouShou, "1");
     EXPECT_EQ(u.b.Work.ZenkouShou, "35");
 }
 
-TEST(DecimalSubtraction, DrawingAgainOnThePaddedCopyGivesTheSamePicture) {
+TEST(DecimalSubtraction, DrawingAgainGivesTheSamePicture) {
     SubtractionBoard t;
     ASSERT_EQ(t.Draw("1.2-0.35"), 1);
     const std::vector<CanvasOp> first = t.c.Ops();
     t.c.Clear();
-    t.b.KotaeText.clear();
+    t.out.KotaeText.clear();
     ASSERT_EQ(t.Render(), 1);
     const std::vector<CanvasOp>& second = t.c.Ops();
     ASSERT_EQ(first.size(), second.size());
@@ -333,7 +335,7 @@ TEST(DecimalSubtraction, DrawingAgainOnThePaddedCopyGivesTheSamePicture) {
         EXPECT_EQ(first[i].text, second[i].text);
         EXPECT_EQ(first[i].color, second[i].color);
     }
-    EXPECT_EQ(t.b.Work.ZenkouShou, "20");
+    EXPECT_EQ(t.b.Work.ZenkouShou, "2");
 }
 
 TEST(Subtraction, BorrowMarksOffStillBorrowsInTheArithmetic) {
@@ -346,7 +348,7 @@ TEST(Subtraction, BorrowMarksOffStillBorrowsInTheArithmetic) {
         ASSERT_EQ(plain.Draw(expr), 1);
         const int y = marked.b.Work.MaxShouKeta > 0 ? kDecimalDifferenceY : kIntegerDifferenceY;
         EXPECT_EQ(plain.Row(y), marked.Row(y));
-        EXPECT_EQ(plain.b.KotaeText, marked.b.KotaeText);
+        EXPECT_EQ(plain.out.KotaeText, marked.out.KotaeText);
         const bool decimal = marked.b.Work.MaxShouKeta > 0;
         EXPECT_FALSE(
             marked.Borrows(decimal ? marked.b.Colors.AidColor : marked.b.Colors.MarkColor).empty());
@@ -441,7 +443,7 @@ TEST(Subtraction, ManualStepsOpenEveryColumnAndTheAnswer) {
         EXPECT_EQ(answer, std::vector<int>{last});
         EXPECT_EQ(t.Count(CanvasOp::Gate), last);
         EXPECT_EQ(t.TextsWith(QStringLiteral("[終わり]")).size(), 1u);
-        EXPECT_EQ(t.b.ByougaChu, 0);
+        EXPECT_EQ(t.pen.ByougaChu, 0);
 
         SubtractionBoard automatic;
         ASSERT_EQ(automatic.Draw(tc.expr), 1);
@@ -474,7 +476,7 @@ TEST(Subtraction, OperandsThatCannotBeDrawnAreRefusedUntouched) {
         const Expression before = t.b.Work;
         EXPECT_EQ(t.Render(), -10);
         EXPECT_TRUE(t.c.Ops().empty());
-        EXPECT_TRUE(t.b.KotaeText.isEmpty());
+        EXPECT_TRUE(t.out.KotaeText.isEmpty());
         EXPECT_EQ(t.b.Work.ZenkouShou, before.ZenkouShou);
         EXPECT_EQ(t.b.Work.KoukouShou, before.KoukouShou);
     }
@@ -488,28 +490,8 @@ TEST(Subtraction, OperandsThatCannotBeDrawnAreRefusedUntouched) {
     EXPECT_TRUE(garbage.c.Ops().empty());
 }
 
-// Exact reference: terms of up to 18 + 18 digits fit a 128-bit integer once scaled.
-using u128 = unsigned __int128;
-
-u128 Scaled(const QString& sei, const QString& shou, int places) {
-    u128 v = 0;
-    for (QChar ch : sei + shou.leftJustified(places, u'0'))
-        v = v * 10 + (ch.unicode() - u'0');
-    return v;
-}
-
-QString Plain(u128 v, int places) {
-    QString digits;
-    do {
-        digits.prepend(QChar(u'0' + int(v % 10)));
-        v /= 10;
-    } while (v > 0);
-    digits = digits.rightJustified(places + 1, u'0');
-    QString out = digits.left(digits.size() - places);
-    QString frac = digits.right(places);
-    while (frac.endsWith(u'0'))
-        frac.chop(1);
-    return frac.isEmpty() ? out : out + u'.' + frac;
+ref::Decimal Value(const QString& sei, const QString& shou) {
+    return ref::FromParts(sei.toStdString(), shou.toStdString());
 }
 
 TEST(Subtraction, AnyAcceptedSubtractionAnswersTheExactDifference) {
@@ -534,7 +516,7 @@ TEST(Subtraction, AnyAcceptedSubtractionAnswersTheExactDifference) {
             bShou = aShou.left(int(rng() % (aShou.size() + 1)));
         }
         const int places = int(std::max(aShou.size(), bShou.size()));
-        if (Scaled(aSei, aShou, places) < Scaled(bSei, bShou, places)) {
+        if (ref::Compare(Value(aSei, aShou), Value(bSei, bShou)) < 0) {
             std::swap(aSei, bSei);
             std::swap(aShou, bShou);
         }
@@ -546,14 +528,15 @@ TEST(Subtraction, AnyAcceptedSubtractionAnswersTheExactDifference) {
 
         SubtractionBoard t;
         ASSERT_EQ(t.Draw(expr), 1);
-        const u128 diff = Scaled(aSei, aShou, places) - Scaled(bSei, bShou, places);
-        const QString expected = Plain(diff, places);
-        ASSERT_EQ(t.b.KotaeText, expected);
+        const ref::Decimal diff = ref::Subtract(Value(aSei, aShou), Value(bSei, bShou));
+        const QString expected = QString::fromStdString(ref::Text(diff));
+        ASSERT_EQ(t.out.KotaeText, expected);
         ASSERT_EQ(t.Answer(), expected);
 
         // The difference row carries every digit of the exact difference.
-        const int width = t.b.TopCol + 1;
-        const QString row = Plain(diff, 0).rightJustified(width + places, u'0');
+        const int width = t.pen.TopCol + 1;
+        const QString row =
+            QString::fromStdString(diff.digits).rightJustified(width + places, u'0');
         const int y = places > 0 ? kDecimalDifferenceY : kIntegerDifferenceY;
         ASSERT_EQ(t.Row(y).first, row);
     }

@@ -3,10 +3,11 @@
 // A blackboard window on a settings file of its own, with its messages and beeps recorded
 // instead of shown.
 
-#include "app/settings.h"
-#include "app/window/mainwindow.h"
+#include "app/settingsfile.h"
+#include "app/window/boardwindow.h"
 #include "app/window/settingspanel.h"
-#include "windows/joukensetform.h"
+#include "model/settings.h"
+#include "windows/conditionswindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,9 +32,9 @@ inline void PrintTo(const Said& said, std::ostream* os) {
     *os << said.title.toStdString() << ": " << said.text.toStdString();
 }
 
-class RecordingWindow : public TKokubanFormM {
+class RecordingWindow : public BoardWindow {
 public:
-    using TKokubanFormM::TKokubanFormM;
+    using BoardWindow::BoardWindow;
     void Message(const QString& text, const QString& title, Icon) override {
         said.push_back({text, title});
     }
@@ -54,7 +55,7 @@ public:
         window = std::make_unique<RecordingWindow>(Path());
         window->show();
         // The companion windows follow the board's first paint.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return window->JoukenSetForm() != nullptr; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window->Conditions() != nullptr; }, 2000));
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 2000));
         return *window;
@@ -97,8 +98,8 @@ public:
 
     Settings& S() { return window->settings(); }
     BoardState& B() { return window->board().State(); }
-    SettingsPanel& Panel() { return *window->Panel1(); }
-    TJoukenSetFormM& Jouken() { return *window->JoukenSetForm(); }
+    SettingsPanel& Panel() { return *window->Panel(); }
+    ConditionsWindow& Jouken() { return *window->Conditions(); }
     template <typename T = QWidget> T* PanelControl(const char* name) {
         return qobject_cast<T*>(Panel().Control(name));
     }

@@ -19,12 +19,12 @@ class StepFilling : public WindowTest, public ::testing::WithParamInterface<Step
 TEST_P(StepFilling, TheStepBoxesDecideTheMode) {
     const StepStart& c = GetParam();
     Start(c.ini);
-    EXPECT_EQ(Box("CheckBox8")->isChecked(), c.autoTicked);
-    EXPECT_EQ(Box("CheckBox9")->isChecked(), c.manualTicked);
+    EXPECT_EQ(Box("AutoStepBox")->isChecked(), c.autoTicked);
+    EXPECT_EQ(Box("ManualStepBox")->isChecked(), c.manualTicked);
     EXPECT_EQ(S().AUTOSTEP, c.autoStep);
     EXPECT_EQ(S().STEPFLAG, c.stepFlag);
     EXPECT_EQ(B().StepDelay, c.autoStep || c.stepFlag ? 6 : 0);
-    EXPECT_EQ(qobject_cast<QLabel*>(Panel().Control("Panel5"))->text(),
+    EXPECT_EQ(qobject_cast<QLabel*>(Panel().Control("StepMode"))->text(),
               QString::fromUtf16(c.panelMode));
 }
 
@@ -39,30 +39,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTest, StepBoxesAreAPair) {
     Start("[SPEED]\nENZANSPEED=8\n");
-    Box("CheckBox8")->click(); // 自動
+    Box("AutoStepBox")->click(); // 自動
     EXPECT_EQ(std::make_tuple(S().AUTOSTEP, S().STEPFLAG, B().StepDelay), std::make_tuple(1, 0, 8));
-    EXPECT_TRUE(Panel().Control("Edit2")->isEnabled());
-    Box("CheckBox9")->click(); // 手動 unticks 自動
-    EXPECT_FALSE(Box("CheckBox8")->isChecked());
+    EXPECT_TRUE(Panel().Control("StepNumber")->isEnabled());
+    Box("ManualStepBox")->click(); // 手動 unticks 自動
+    EXPECT_FALSE(Box("AutoStepBox")->isChecked());
     EXPECT_EQ(std::make_tuple(S().AUTOSTEP, S().STEPFLAG, B().StepDelay), std::make_tuple(0, 1, 8));
-    EXPECT_FALSE(Panel().Control("Edit2")->isEnabled());
-    Box("CheckBox9")->click();
+    EXPECT_FALSE(Panel().Control("StepNumber")->isEnabled());
+    Box("ManualStepBox")->click();
     EXPECT_EQ(std::make_tuple(S().AUTOSTEP, S().STEPFLAG, B().StepDelay), std::make_tuple(0, 0, 0));
 
     // The step time: the configured speed, and the pause while automatic.
-    Box("CheckBox8")->click();
-    Spin("UpDown1")->setValue(12);
+    Box("AutoStepBox")->click();
+    Spin("StepTimeBox")->setValue(12);
     EXPECT_EQ(S().ENZANSPEED, 12);
     EXPECT_EQ(B().StepDelay, 12);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Panel().Control("Edit2"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Panel().Control("StepNumber"))->text(),
+              QStringLiteral("12"));
 }
 
 TEST_F(WindowTest, FillingShowsTheFileAndRunsNoStrayAction) {
     Start("[DSPHELP]\nSYOUPTLNDSP=0\n[EXPLAIN]\nQQ_FLAG=1\n[DSPORNOT]\nRENDOFLAG=0\n");
-    EXPECT_FALSE(Box("CheckBox13")->isChecked());
-    EXPECT_TRUE(Box("CheckBox14")->isChecked());
-    EXPECT_FALSE(Box("CheckBox4")->isChecked());
-    EXPECT_EQ(qobject_cast<QLabel*>(Panel().Control("Panel6"))->text(),
+    EXPECT_FALSE(Box("ReferenceLinesBox")->isChecked());
+    EXPECT_TRUE(Box("LabelsBox")->isChecked());
+    EXPECT_FALSE(Box("RendoBox")->isChecked());
+    EXPECT_EQ(qobject_cast<QLabel*>(Panel().Control("LabelsToggle"))->text(),
               QStringLiteral("名称表示(Q)◎"));
     EXPECT_TRUE(window->said.empty());
     EXPECT_EQ(window->beeps, 0);
@@ -71,24 +72,24 @@ TEST_F(WindowTest, FillingShowsTheFileAndRunsNoStrayAction) {
 
 TEST_F(WindowTest, QuotientConditionsBehaveAsRadioButtons) {
     Start("[SPEED]\nPNTDSPFLAG00=2\n");
-    EXPECT_TRUE(Box("CheckBox12")->isChecked());
+    EXPECT_TRUE(Box("ToPlaceBox")->isChecked());
 
-    Box("CheckBox11")->click();
-    EXPECT_EQ(S().SHOU_ITI, 2);
+    Box("UntilExactBox")->click();
+    EXPECT_EQ(S().SHOU_ITI, kShouUntilExact);
     EXPECT_EQ(S().POINTMAX, 10);
-    EXPECT_FALSE(Spin("UpDown2")->isEnabled());
-    Box("CheckBox11")->click(); // the ticked one stays ticked
-    EXPECT_TRUE(Box("CheckBox11")->isChecked());
-    EXPECT_FALSE(Box("CheckBox12")->isChecked());
+    EXPECT_FALSE(Spin("PlaceBox")->isEnabled());
+    Box("UntilExactBox")->click(); // the ticked one stays ticked
+    EXPECT_TRUE(Box("UntilExactBox")->isChecked());
+    EXPECT_FALSE(Box("ToPlaceBox")->isChecked());
     EXPECT_EQ(S().POINTMAX, 10);
 
-    Box("CheckBox12")->click(); // back: the place comes from the up-down
-    EXPECT_EQ(S().SHOU_ITI, 0);
+    Box("ToPlaceBox")->click(); // back: the place comes from the up-down
+    EXPECT_EQ(S().SHOU_ITI, kShouToPlace);
     EXPECT_EQ(S().POINTMAX, 2);
 
-    Box("CheckBox6")->click();
-    EXPECT_EQ(S().SHOU_ITI, 1);
-    EXPECT_EQ(Spin("UpDown2")->minimum(), 1);
+    Box("RoundingBox")->click();
+    EXPECT_EQ(S().SHOU_ITI, kShouRounding);
+    EXPECT_EQ(Spin("PlaceBox")->minimum(), 1);
     EXPECT_EQ(Jouken().Control("PlaceLabel")->property("text").toString(),
               QStringLiteral("位で四捨五入"));
     const ShouJoukenBoxes boxes = Jouken().Boxes();
@@ -99,27 +100,27 @@ TEST_F(WindowTest, QuotientConditionsBehaveAsRadioButtons) {
 TEST_F(WindowTest, RoundingAtTheOnesPlaceIsRefusedOnce) {
     Start();
     ASSERT_EQ(S().POINTMAX, 0);
-    Box("CheckBox6")->click();
+    Box("RoundingBox")->click();
     const std::vector<Said> expected{
         {QStringLiteral("整数の位では四捨五入できません。\n設定を変えて下さい。"),
          QStringLiteral("Debug")}};
     EXPECT_EQ(window->said, expected);
-    EXPECT_FALSE(Box("CheckBox6")->isChecked());
-    EXPECT_TRUE(Box("CheckBox12")->isChecked());
-    EXPECT_EQ(S().SHOU_ITI, 0);
+    EXPECT_FALSE(Box("RoundingBox")->isChecked());
+    EXPECT_TRUE(Box("ToPlaceBox")->isChecked());
+    EXPECT_EQ(S().SHOU_ITI, kShouToPlace);
     // A second try says it again, once.
-    Box("CheckBox6")->click();
+    Box("RoundingBox")->click();
     EXPECT_EQ(window->said.size(), 2u);
 }
 
 TEST_F(WindowTest, DivisionReadsTheConditionFromTheBoxes) {
     Start("[SPEED]\nPNTDSPFLAG00=2\n");
-    Box("CheckBox6")->click(); // rounding at the 2nd place
+    Box("RoundingBox")->click(); // rounding at the 2nd place
     Type("2/3=");
     EXPECT_EQ(B().AnswerShown, QStringLiteral("0.7"));
-    Box("CheckBox11")->click(); // until exact, redrawn at once
+    Box("UntilExactBox")->click(); // until exact, redrawn at once
     EXPECT_EQ(B().SikiText, QStringLiteral("2/3="));
-    EXPECT_EQ(S().SHOU_ITI, 2);
+    EXPECT_EQ(S().SHOU_ITI, kShouUntilExact);
 }
 
 TEST_F(WindowTest, PiDigits) {
@@ -129,14 +130,14 @@ TEST_F(WindowTest, PiDigits) {
         const char16_t* hint;
     } cases[] = {{1, u"円周率=3(1けた)"}, {15, u"円周率=3.14159265358979(15けた)"}};
     for (const auto& c : cases) {
-        Spin("UpDown3")->setValue(c.keta);
+        Spin("PiDigitsBox")->setValue(c.keta);
         EXPECT_EQ(S().PaiKeta, c.keta);
-        EXPECT_EQ(Spin("UpDown3")->toolTip(), QString::fromUtf16(c.hint));
-        EXPECT_EQ(Jouken().Control("Panel2")->toolTip(), QString::fromUtf16(c.hint));
+        EXPECT_EQ(Spin("PiDigitsBox")->toolTip(), QString::fromUtf16(c.hint));
+        EXPECT_EQ(Jouken().Control("PiHint")->toolTip(), QString::fromUtf16(c.hint));
     }
-    QTest::mouseClick(Jouken().Control("SpeedButton3"), Qt::LeftButton); // 標準
+    QTest::mouseClick(Jouken().Control("StandardPiButton"), Qt::LeftButton); // 標準
     EXPECT_EQ(S().PaiText, QStringLiteral("3.14"));
-    EXPECT_EQ(Spin("UpDown3")->value(), 3);
+    EXPECT_EQ(Spin("PiDigitsBox")->value(), 3);
     Key(Qt::Key_P);
     EXPECT_EQ(B().SikiText, QStringLiteral("3.14"));
 }
@@ -148,11 +149,11 @@ TEST_F(WindowTest, DisplayBoxesActOnTheBoardAndThePanel) {
         int Settings::*flag;
         const char* panel;
     } boxes[] = {
-        {"CheckBox1", &Settings::KURIAGARI, "Panel2"},
-        {"CheckBox2", &Settings::KURISAGARI, "Panel3"},
-        {"CheckBox3", &Settings::KAIGYO_FLAG, "Panel4"},
-        {"CheckBox13", &Settings::SYOUPTLNDSP, "Panel7"},
-        {"CheckBox14", &Settings::QQ_FLAG, "Panel6"},
+        {"CarriesBox", &Settings::KURIAGARI, "CarriesToggle"},
+        {"BorrowsBox", &Settings::KURISAGARI, "BorrowsToggle"},
+        {"LineBreakBox", &Settings::KAIGYO_FLAG, "LineBreakToggle"},
+        {"ReferenceLinesBox", &Settings::SYOUPTLNDSP, "ReferenceLinesToggle"},
+        {"LabelsBox", &Settings::QQ_FLAG, "LabelsToggle"},
     };
     for (const auto& b : boxes) {
         const QString before = qobject_cast<QLabel*>(Panel().Control(b.panel))->text();
@@ -163,7 +164,7 @@ TEST_F(WindowTest, DisplayBoxesActOnTheBoardAndThePanel) {
     // The line break redraws a drawn calculation with "=" on a line of its own.
     Type("5-3=");
     const int drawnEqualX = B().EqualX;
-    Box("CheckBox3")->click();
+    Box("LineBreakBox")->click();
     EXPECT_NE(B().EqualX, drawnEqualX);
 }
 

@@ -3,7 +3,7 @@
 #include "window_harness.h"
 
 #include "app/window/help.h"
-#include "windows/faceform.h"
+#include "windows/facewindow.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -38,11 +38,11 @@ TEST_F(WindowTest, OptionShortcutsTickTheMenuAndTheBoxes) {
         const char* box;
     } options[] = {
         {Qt::Key_K, Qt::ControlModifier, &Settings::MulSplitZeros, &MainMenus::mulSplit,
-         "CheckBox15"},
+         "MulSplitZerosBox"},
         {Qt::Key_W, Qt::ControlModifier, &Settings::DivCancelZeros, &MainMenus::divCancel,
-         "CheckBox16"},
+         "DivCancelZerosBox"},
         {Qt::Key_B, Qt::ControlModifier | Qt::AltModifier, &Settings::PartialSumAdd,
-         &MainMenus::partialSum, "CheckBox10"},
+         &MainMenus::partialSum, "PartialSumBox"},
     };
     for (const auto& o : options) {
         for (int expected : {1, 0}) {
@@ -73,13 +73,13 @@ TEST_F(WindowTest, StepItemsSwitchManualSteppingThroughTheKey) {
     EXPECT_EQ(S().STEPFLAG, 1);
     EXPECT_TRUE(window->Menus().stepMain->isChecked());
     EXPECT_TRUE(window->Menus().stepPopup->isChecked());
-    EXPECT_TRUE(Box("CheckBox9")->isChecked());
+    EXPECT_TRUE(Box("ManualStepBox")->isChecked());
     EXPECT_FALSE(Jouken().isVisible()); // manual stepping puts the conditions away
-    EXPECT_EQ(qobject_cast<QLabel*>(Panel().Control("Panel5"))->text(), QStringLiteral("手動"));
+    EXPECT_EQ(qobject_cast<QLabel*>(Panel().Control("StepMode"))->text(), QStringLiteral("手動"));
     Choose(QStringLiteral("ステップ計算(&Y)"));
     EXPECT_EQ(S().STEPFLAG, 0);
-    EXPECT_FALSE(Box("CheckBox9")->isChecked());
-    EXPECT_EQ(qobject_cast<QLabel*>(Panel().Control("Panel5"))->text(), QStringLiteral("なし"));
+    EXPECT_FALSE(Box("ManualStepBox")->isChecked());
+    EXPECT_EQ(qobject_cast<QLabel*>(Panel().Control("StepMode"))->text(), QStringLiteral("なし"));
 }
 
 TEST_F(WindowTest, ConditionsItemsOpenTheWindow) {
@@ -91,10 +91,10 @@ TEST_F(WindowTest, ConditionsItemsOpenTheWindow) {
     EXPECT_TRUE(Jouken().isVisible());
     Choose(QStringLiteral("条件設定ボックスを開く(&J)")); // the J key: a toggle
     EXPECT_FALSE(Jouken().isVisible());
-    QTest::mouseClick(Jouken().Control("Button1"), Qt::LeftButton);
+    QTest::mouseClick(Jouken().Control("CloseButton"), Qt::LeftButton);
     Key(Qt::Key_F6);
     EXPECT_TRUE(Jouken().isVisible());
-    QTest::mouseClick(Jouken().Control("Button1"), Qt::LeftButton); // "閉じる(J)"
+    QTest::mouseClick(Jouken().Control("CloseButton"), Qt::LeftButton); // "閉じる(J)"
     EXPECT_FALSE(Jouken().isVisible());
     EXPECT_FALSE(window->JoukenShown());
     Key(Qt::Key_J); // one press opens it again
@@ -116,7 +116,7 @@ TEST_F(WindowTest, WindowSizeCommands) {
 TEST_F(WindowTest, FaceItemSwitchesTheFaceWindow) {
     Start();
     // The face stands beside the board from the start, and F4 flips what is on screen.
-    QWidget* face = window->FaceWindow();
+    QWidget* face = window->Face();
     ASSERT_TRUE(face);
     EXPECT_TRUE(face->isVisible());
     Reactivate();

@@ -25,15 +25,15 @@ TEST_F(WindowTest, TypedSettingsReachTheFileAndThePanelShows) {
     const QImage shot = window->grab().toImage();
     const QPoint free = Panel().mapTo(window.get(), QPoint(291, 2));
     EXPECT_EQ(shot.pixelColor(free), kPanelYellow);
-    EXPECT_EQ(PanelText("Panel2"), QStringLiteral("くり上がり(A)×"));
-    EXPECT_EQ(PanelText("Panel6"), QStringLiteral("名称表示(Q)◎"));
-    EXPECT_EQ(PanelControl<QSpinBox>("UpDown1")->value(), 3);
+    EXPECT_EQ(PanelText("CarriesToggle"), QStringLiteral("くり上がり(A)×"));
+    EXPECT_EQ(PanelText("LabelsToggle"), QStringLiteral("名称表示(Q)◎"));
+    EXPECT_EQ(PanelControl<QSpinBox>("PlaceBox")->value(), 3);
     EXPECT_TRUE(PanelControl<QRadioButton>("Whiteboard")->isChecked());
     EXPECT_TRUE(window->Menus().panelMain->isChecked());
     EXPECT_TRUE(window->Menus().panelPopup->isChecked());
-    EXPECT_FALSE(Box("CheckBox1")->isChecked());
-    EXPECT_TRUE(Box("CheckBox14")->isChecked());
-    EXPECT_EQ(Spin("UpDown2")->value(), 3);
+    EXPECT_FALSE(Box("CarriesBox")->isChecked());
+    EXPECT_TRUE(Box("LabelsBox")->isChecked());
+    EXPECT_EQ(Spin("PlaceBox")->value(), 3);
     EXPECT_EQ(B().PanelOffset, 65);
 
     const Settings saved = CloseAndRead();
@@ -57,7 +57,7 @@ TEST_F(WindowTest, QuotientPlaceKeysStayInRange) {
     EXPECT_EQ(S().PNTDSPFLAG00, 0);
 
     // Rounding keeps at least one decimal place.
-    S().SHOU_ITI = 1;
+    S().SHOU_ITI = kShouRounding;
     S().POINTMAX = 1;
     Key(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(S().POINTMAX, 1);
@@ -69,9 +69,9 @@ TEST_F(WindowTest, StepPauseKeysShowThePauseOnBothControls) {
     for (int i = 0; i < 11; ++i)
         Key(Qt::Key_PageUp, Qt::ShiftModifier);
     EXPECT_EQ(B().StepDelay, 100);
-    EXPECT_EQ(PanelControl<QLineEdit>("Edit2")->text(), QStringLiteral("100"));
+    EXPECT_EQ(PanelControl<QLineEdit>("StepNumber")->text(), QStringLiteral("100"));
     Key(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(Spin("UpDown1")->value(), 99);
+    EXPECT_EQ(Spin("StepTimeBox")->value(), 99);
     EXPECT_EQ(S().ENZANSPEED, 0); // the pause moves, the configured speed does not
 }
 
@@ -82,11 +82,11 @@ TEST_F(WindowTest, PanelTogglesActThroughTheirKeys) {
         int Settings::*flag;
         const char16_t* onCaption;
     } toggles[] = {
-        {"Panel2", &Settings::KURIAGARI, u"くり上がり(A)◎"},
-        {"Panel3", &Settings::KURISAGARI, u"くり下がり(S)◎"},
-        {"Panel4", &Settings::KAIGYO_FLAG, u"＝で改行(L)◎"},
-        {"Panel6", &Settings::QQ_FLAG, u"名称表示(Q)◎"},
-        {"Panel7", &Settings::SYOUPTLNDSP, u"参考線(B)◎"},
+        {"CarriesToggle", &Settings::KURIAGARI, u"くり上がり(A)◎"},
+        {"BorrowsToggle", &Settings::KURISAGARI, u"くり下がり(S)◎"},
+        {"LineBreakToggle", &Settings::KAIGYO_FLAG, u"＝で改行(L)◎"},
+        {"LabelsToggle", &Settings::QQ_FLAG, u"名称表示(Q)◎"},
+        {"ReferenceLinesToggle", &Settings::SYOUPTLNDSP, u"参考線(B)◎"},
     };
     for (const auto& t : toggles) {
         const int before = S().*t.flag;
@@ -103,19 +103,19 @@ TEST_F(WindowTest, ToggleColoursFollowTheSetting) {
     auto background = [this](const char* name) {
         return PanelControl(name)->grab().toImage().pixelColor(4, 10);
     };
-    EXPECT_EQ(background("Panel2"), QColor(0, 0, 255));
-    EXPECT_EQ(background("Panel7"), QColor(0, 255, 0));
+    EXPECT_EQ(background("CarriesToggle"), QColor(0, 0, 255));
+    EXPECT_EQ(background("ReferenceLinesToggle"), QColor(0, 255, 0));
     Key(Qt::Key_A);
-    EXPECT_EQ(background("Panel2"), QColor(255, 0, 0));
+    EXPECT_EQ(background("CarriesToggle"), QColor(255, 0, 0));
 }
 
 TEST_F(WindowTest, PushButtonsOpenAndCloseTheConditionsWindow) {
     Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
-    QTest::mouseClick(PanelControl("Button2"), Qt::LeftButton);
+    QTest::mouseClick(PanelControl("DivisionConditionsButton"), Qt::LeftButton);
     Settle();
     EXPECT_TRUE(Jouken().isVisible());
     EXPECT_TRUE(window->JoukenShown());
-    QTest::mouseClick(PanelControl("Button5"), Qt::LeftButton);
+    QTest::mouseClick(PanelControl("StepConditionsButton"), Qt::LeftButton);
     Settle();
     EXPECT_FALSE(Jouken().isVisible());
     Key(Qt::Key_F6);
@@ -128,7 +128,7 @@ TEST_F(WindowTest, HidingThePanelResetsTheBoardHigher) {
     Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
     Type("12+3");
     const int typedY = B().CursorY;
-    QTest::mouseClick(PanelControl("SpeedButton6"), Qt::LeftButton);
+    QTest::mouseClick(PanelControl("CloseButton"), Qt::LeftButton);
     Settle();
     EXPECT_FALSE(Panel().isVisible());
     EXPECT_EQ(S().PANELFLAG, 0);
@@ -170,70 +170,73 @@ TEST_F(WindowTest, ReferenceLinesKeyBeepsWhileTyping) {
     Type("7/2=");
     Key(Qt::Key_B);
     EXPECT_EQ(S().SYOUPTLNDSP, 1);
-    EXPECT_TRUE(Box("CheckBox13")->isChecked());
+    EXPECT_TRUE(Box("ReferenceLinesBox")->isChecked());
 }
 
 TEST_F(WindowTest, RoundingAtTheOnesPlaceIsRefusedOnThePanel) {
     Start("[SHOUJOUKEN]\nSHOU_ITI=1\n[SPEED]\nPNTDSPFLAG00=1\n");
     ASSERT_EQ(S().POINTMAX, 1);
-    EXPECT_EQ(PanelControl<QSpinBox>("UpDown1")->minimum(), 1);
-    window->UpDown1Click(0);
+    EXPECT_EQ(PanelControl<QSpinBox>("PlaceBox")->minimum(), 1);
+    window->ChoosePanelPlace(0);
     const std::vector<Said> expected{
         {QStringLiteral("整数の位では四捨五入できません。\n設定を変えて下さい。"),
          QStringLiteral("ご注意!!")}};
     EXPECT_EQ(window->said, expected);
     EXPECT_EQ(S().POINTMAX, 1);
-    EXPECT_EQ(PanelControl<QSpinBox>("UpDown1")->value(), 1);
+    EXPECT_EQ(PanelControl<QSpinBox>("PlaceBox")->value(), 1);
 
-    window->UpDown1Click(4);
+    window->ChoosePanelPlace(4);
     EXPECT_EQ(S().POINTMAX, 4);
     EXPECT_EQ(S().PNTDSPFLAG00, 4);
-    EXPECT_EQ(Spin("UpDown2")->value(), 4);
+    EXPECT_EQ(Spin("PlaceBox")->value(), 4);
 }
 
 TEST_F(WindowTest, PanelPlaceRecalculatesOnlyWhenLinked) {
     Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
     Type("7/4=");
     ASSERT_EQ(B().AnswerShown, QStringLiteral("1"));
-    PanelControl<QSpinBox>("UpDown1")->setValue(2);
+    PanelControl<QSpinBox>("PlaceBox")->setValue(2);
     Settle();
     EXPECT_EQ(B().AnswerShown, QStringLiteral("1.75"));
 
-    Box("CheckBox4")->click(); // "÷で変更/表示を連動(U)" off
+    Box("RendoBox")->click(); // "÷で変更/表示を連動(U)" off
     EXPECT_EQ(S().RENDOFLAG, 0);
-    EXPECT_EQ(Panel().Control("Panel8")->toolTip(),
+    EXPECT_EQ(Panel().Control("RendoMarker")->toolTip(),
               QStringLiteral("割り算で、条件の変更と表示が連動しない(一部)。"));
-    PanelControl<QSpinBox>("UpDown1")->setValue(1);
+    PanelControl<QSpinBox>("PlaceBox")->setValue(1);
     Settle();
     EXPECT_EQ(S().POINTMAX, 1);
     EXPECT_EQ(B().AnswerShown, QStringLiteral("1.75"));
     // The zero-row button recalculates whatever the linkage says.
-    QTest::mouseClick(PanelControl("SpeedButton7"), Qt::LeftButton);
+    QTest::mouseClick(PanelControl("Shou0Button"), Qt::LeftButton);
     Settle();
     EXPECT_EQ(S().SHOU0_DSP, 1);
-    EXPECT_EQ(PanelControl<QPushButton>("SpeedButton7")->text(), QStringLiteral("●"));
+    EXPECT_EQ(PanelControl<QPushButton>("Shou0Button")->text(), QStringLiteral("●"));
     EXPECT_EQ(B().AnswerShown, QStringLiteral("1.7"));
 }
 
 TEST_F(WindowTest, DivisionGroupFollowsTheCondition) {
     Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
-    Box("CheckBox11")->click(); // until exact
-    EXPECT_TRUE(PanelControl("UpDown1")->isHidden());
-    EXPECT_TRUE(PanelControl("StaticText2")->isHidden());
-    EXPECT_FALSE(PanelControl("StaticText3")->isHidden());
-    EXPECT_EQ(PanelText("StaticText3"), QStringLiteral("(Max小数第10位まで)"));
-    EXPECT_EQ(PanelText("StaticText1"), QStringLiteral("割り切れるまで割り進む"));
+    Box("UntilExactBox")->click(); // until exact
+    EXPECT_TRUE(PanelControl("PlaceBox")->isHidden());
+    EXPECT_TRUE(PanelControl("PlaceUnit")->isHidden());
+    EXPECT_FALSE(PanelControl("PlaceNote")->isHidden());
+    EXPECT_EQ(PanelText("PlaceNote"), QStringLiteral("(Max小数第10位まで)"));
+    EXPECT_EQ(PanelText("QuotientCaption"), QStringLiteral("割り切れるまで割り進む"));
 
-    Box("CheckBox6")->click(); // rounding
-    EXPECT_EQ(PanelText("StaticText2"), QStringLiteral("位で"));
-    EXPECT_EQ(PanelText("StaticText7"), QStringLiteral("四捨五入"));
-    EXPECT_TRUE(PanelControl("StaticText3")->isHidden());
-    EXPECT_EQ(PanelControl<QSpinBox>("UpDown1")->minimum(), 1);
+    Box("RoundingBox")->click(); // rounding
+    EXPECT_EQ(PanelText("PlaceUnit"), QStringLiteral("位で"));
+    EXPECT_EQ(PanelText("ConditionNote"), QStringLiteral("四捨五入"));
+    EXPECT_TRUE(PanelControl("PlaceNote")->isHidden());
+    EXPECT_EQ(PanelControl<QSpinBox>("PlaceBox")->minimum(), 1);
 
     // However the captions fall, none overlaps another.
     for (int condition : {0, 1, 2}) {
-        Box(condition == 0 ? "CheckBox12" : condition == 1 ? "CheckBox6" : "CheckBox11")->click();
-        QWidget* group = PanelControl("GroupBox2");
+        Box(condition == 0   ? "ToPlaceBox"
+            : condition == 1 ? "RoundingBox"
+                             : "UntilExactBox")
+            ->click();
+        QWidget* group = PanelControl("DivisionGroup");
         std::vector<QRect> shown;
         for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isHidden()) continue;
@@ -247,15 +250,15 @@ TEST_F(WindowTest, DivisionGroupFollowsTheCondition) {
 
 TEST_F(WindowTest, ANarrowWindowLeavesOutWholeGroups) {
     Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=500\n");
-    QWidget* close = PanelControl("SpeedButton6");
+    QWidget* close = PanelControl("CloseButton");
     EXPECT_TRUE(close->isVisible());
     EXPECT_LE(close->geometry().right(), Panel().width());
-    EXPECT_TRUE(PanelControl("Panel7")->isVisible());
-    EXPECT_FALSE(PanelControl("GroupBox2")->isVisible());
+    EXPECT_TRUE(PanelControl("ReferenceLinesToggle")->isVisible());
+    EXPECT_FALSE(PanelControl("DivisionGroup")->isVisible());
     window->resize(900, 300);
     Settle();
-    EXPECT_TRUE(PanelControl("GroupBox4")->isVisible());
-    EXPECT_LT(PanelControl("GroupBox4")->geometry().right(), close->x());
+    EXPECT_TRUE(PanelControl("StepGroup")->isVisible());
+    EXPECT_LT(PanelControl("StepGroup")->geometry().right(), close->x());
 }
 
 } // namespace

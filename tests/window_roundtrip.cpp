@@ -56,16 +56,16 @@ public:
         }
         seen.face = S().FONTNAME;
         seen.panel = Panel().isVisible();
-        for (const char* name :
-             {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6", "CheckBox7",
-              "CheckBox8", "CheckBox9", "CheckBox11", "CheckBox12", "CheckBox13", "CheckBox14"})
+        for (const char* name : {"CarriesBox", "BorrowsBox", "LineBreakBox", "RendoBox",
+                                 "RoundingBox", "StepBeepBox", "AutoStepBox", "ManualStepBox",
+                                 "UntilExactBox", "ToPlaceBox", "ReferenceLinesBox", "LabelsBox"})
             seen.boxes.push_back(Box(name)->isChecked());
         const MainMenus& m = window->Menus();
         for (QAction* a : {m.panelMain, m.panelPopup, m.jk1stMain, m.jk1stPopup, m.stepMain})
             seen.marks.push_back(a->isChecked());
-        seen.panelPlace = PanelControl<QSpinBox>("UpDown1")->value();
-        seen.joukenPlace = Spin("UpDown2")->value();
-        seen.stepMode = qobject_cast<QLabel*>(Panel().Control("Panel5"))->text();
+        seen.panelPlace = PanelControl<QSpinBox>("PlaceBox")->value();
+        seen.joukenPlace = Spin("PlaceBox")->value();
+        seen.stepMode = qobject_cast<QLabel*>(Panel().Control("StepMode"))->text();
         return seen;
     }
 };
@@ -103,21 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
                                [](WindowTest& w) {
                                    WindowTest& t = w;
                                    for (const char* control :
-                                        {"Panel2", "Panel4", "Panel7", "SpeedButton7", "Whiteboard",
-                                         "MojiSmallButton"})
+                                        {"CarriesToggle", "LineBreakToggle", "ReferenceLinesToggle",
+                                         "Shou0Button", "Whiteboard", "MojiSmallButton"})
                                        Click(t, control);
-                                   t.PanelControl<QSpinBox>("UpDown1")->setValue(4);
-                                   Click(t, "Button2");
-                                   t.Box("CheckBox6")->click();
-                                   t.Box("CheckBox4")->click();
-                                   t.Box("CheckBox7")->click();
-                                   t.Box("CheckBox8")->click();
-                                   t.Spin("UpDown1")->setValue(15);
+                                   t.PanelControl<QSpinBox>("PlaceBox")->setValue(4);
+                                   Click(t, "DivisionConditionsButton");
+                                   t.Box("RoundingBox")->click();
+                                   t.Box("RendoBox")->click();
+                                   t.Box("StepBeepBox")->click();
+                                   t.Box("AutoStepBox")->click();
+                                   t.Spin("StepTimeBox")->setValue(15);
                                }},
                       Sequence{"until exact and back", "[SPEED]\nPNTDSPFLAG00=3\n",
                                [](WindowTest& w) {
                                    WindowTest& t = w;
-                                   t.Box("CheckBox11")->click();
+                                   t.Box("UntilExactBox")->click();
                                    t.Key(Qt::Key_Down, Qt::ControlModifier);
                                    t.Type("7/3=");
                                    t.Key(Qt::Key_B);
@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.Choose(QStringLiteral("フォント大きく(&O)"));
                                    t.Choose(QStringLiteral("条件ボックスを起動時に表示"));
                                    t.Choose(QStringLiteral("画面既定値サイズ(&D)"));
-                                   t.Box("CheckBox9")->click();
-                                   t.Box("CheckBox8")->click();
-                                   t.Box("CheckBox3")->click();
+                                   t.Box("ManualStepBox")->click();
+                                   t.Box("AutoStepBox")->click();
+                                   t.Box("LineBreakBox")->click();
                                }}),
     [](const auto& info) {
         std::string name = info.param.name;

@@ -4,9 +4,9 @@
 #include "window_harness.h"
 
 #include "windows/companionplacement.h"
-#include "windows/faceform.h"
-#include "windows/inputform.h"
-#include "windows/stepgoform.h"
+#include "windows/facewindow.h"
+#include "windows/keypadwindow.h"
+#include "windows/stepdialog.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -17,7 +17,7 @@ TEST_F(WindowTest, ManualStepsAdvanceOnGAndEscShowsTheRest) {
     Start();
     Key(Qt::Key_Y);
     ASSERT_EQ(S().STEPFLAG, 1);
-    EXPECT_TRUE(window->StepGoWindow()->isVisible());
+    EXPECT_TRUE(window->Steps()->isVisible());
     Type("48+37=");
     StepPlayer& player = window->player();
     ASSERT_TRUE(player.AtGate());
@@ -33,8 +33,8 @@ TEST_F(WindowTest, ManualStepsAdvanceOnGAndEscShowsTheRest) {
     EXPECT_FALSE(player.Playing());
     EXPECT_EQ(player.Visible(), static_cast<int>(window->board().Screen().Ops().size()));
     EXPECT_EQ(S().STEPFLAG, 0);
-    EXPECT_EQ(PanelText("Panel5"), QStringLiteral("なし"));
-    EXPECT_FALSE(window->StepGoWindow()->isVisible());
+    EXPECT_EQ(PanelText("StepMode"), QStringLiteral("なし"));
+    EXPECT_FALSE(window->Steps()->isVisible());
     EXPECT_TRUE(window->Keypad()->isEnabled());
     EXPECT_EQ(B().AnswerShown, "85");
 }
@@ -69,7 +69,7 @@ TEST_F(WindowTest, AutomaticStepsPauseStepDelayTenthsOfASecond) {
 
 TEST_F(WindowTest, KeypadTypesIntoTheBoard) {
     Start();
-    TInputFormM& keypad = *window->Keypad();
+    KeypadWindow& keypad = *window->Keypad();
     for (QChar ch : QStringLiteral("1+2="))
         keypad.CharButtonClick(ch);
     Settle();
@@ -80,7 +80,7 @@ TEST_F(WindowTest, KeypadTypesIntoTheBoard) {
 TEST_F(WindowTest, CompanionsFollowTheWindow) {
     Start();
     QWidget& keypad = *window->Keypad();
-    QWidget& face = *window->FaceWindow();
+    QWidget& face = *window->Face();
     window->move(window->pos() + QPoint(40, 30));
     Settle();
     const QRect frame = window->frameGeometry();

@@ -1,4 +1,4 @@
-#include "app/window/mainwindow.h"
+#include "app/window/boardwindow.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
     if (!TakeLock(lock)) return 1;
 
     QApplication::setApplicationName(QStringLiteral("hissan"));
-    TKokubanFormM window;
+    BoardWindow window;
     RouteTerminationSignals(&window);
     window.show();
     const int result = app.exec();

@@ -14,19 +14,19 @@ void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, int count,
     // Fonts change often between digits, carries and labels; each distinct font is built
     // and measured once per replay.
     struct PreparedFont {
-        FontSpec spec;
+        FontSpec wanted;
         QFont font;
         int ascent;
     };
     std::deque<PreparedFont> fonts;
     const PreparedFont* current = nullptr;
-    auto prepare = [&](const FontSpec& spec) -> const PreparedFont* {
+    auto prepare = [&](const FontSpec& wanted) -> const PreparedFont* {
         for (const PreparedFont& f : fonts) {
-            if (f.spec == spec) return &f;
+            if (f.wanted == wanted) return &f;
         }
-        QFont font = BoardQFont(spec, device);
+        QFont font = BoardQFont(wanted, device);
         const int ascent = QFontMetrics(font, const_cast<QPaintDevice*>(device)).ascent();
-        fonts.push_back({spec, font, ascent});
+        fonts.push_back({wanted, font, ascent});
         return &fonts.back();
     };
     for (int i = 0; i < end; ++i) {
@@ -36,7 +36,7 @@ void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, int count,
             painter.fillRect(op.rect, QColor::fromRgb(op.color));
             break;
         case CanvasOp::Text: {
-            if (!current || !(current->spec == op.font)) {
+            if (!current || !(current->wanted == op.font)) {
                 current = prepare(op.font);
                 painter.setFont(current->font);
             }

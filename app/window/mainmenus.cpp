@@ -1,13 +1,13 @@
 #include "app/window/mainmenus.h"
 
-#include "app/window/mainwindow.h"
+#include "app/window/boardwindow.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
 
-using Command = void (TKokubanFormM::*)();
+using Command = void (BoardWindow::*)();
 
 // One menu item. A shortcut that a second item of the main menu also shows is only written
 // beside that second item: two live actions on one key would cancel each other.
@@ -29,55 +29,58 @@ struct Menu {
 const Menu kMainMenu[] = {
     {u"黒板(&F)",
      {
-         {u"印刷(&P)...", &TKokubanFormM::PrintBoard},
+         {u"印刷(&P)...", &BoardWindow::PrintBoard},
          {u"ページ設定(&R)...", nullptr, nullptr, nullptr, true},
-         {u"画面を前の大きさにする(&R)", &TKokubanFormM::ResClick},
-         {u"画面の最大化(&Z)", &TKokubanFormM::Z1Click},
-         {u"画面既定値サイズ(&D)", &TKokubanFormM::N3Click, "Ctrl+Alt+V", nullptr, true},
-         {u"終了(&X)", &TKokubanFormM::Exit1Click},
+         {u"画面を前の大きさにする(&R)", &BoardWindow::RestoreWindowBounds},
+         {u"画面の最大化(&Z)", &BoardWindow::MaximizeWindow},
+         {u"画面既定値サイズ(&D)", &BoardWindow::DefaultWindowBounds, "Ctrl+Alt+V", nullptr, true},
+         {u"終了(&X)", &BoardWindow::Quit},
      }},
     {u"条件設定（&C)",
      {
-         {u"設定パネルを表示/非表示(&P)", &TKokubanFormM::P1Click, "Ctrl+P", &MainMenus::panelMain},
-         {u"条件設定ボックスを表示/非表示(&J)", &TKokubanFormM::SokudoClick, nullptr, nullptr,
-          true},
-         {u"ステップ表示/非表示(&Y)", &TKokubanFormM::Y1Click, nullptr, nullptr, true},
-         {u"条件ボックスを起動時に表示", &TKokubanFormM::N12Click, "Ctrl+Alt+J",
+         {u"設定パネルを表示/非表示(&P)", &BoardWindow::TogglePanel, "Ctrl+P",
+          &MainMenus::panelMain},
+         {u"条件設定ボックスを表示/非表示(&J)", &BoardWindow::SokudoClick, nullptr, nullptr, true},
+         {u"ステップ表示/非表示(&Y)", &BoardWindow::PostStepModeKey, nullptr, nullptr, true},
+         {u"条件ボックスを起動時に表示", &BoardWindow::ToggleConditionsAtStart, "Ctrl+Alt+J",
           &MainMenus::jk1stMain},
          {u"詳細設定(&A)"},
      }},
     {u"表示(&V)",
      {
-         {u"フォント(&F)", &TKokubanFormM::Font1Click},
-         {u"フォント大きく(&O)", &TKokubanFormM::MojiBigButtonClick},
-         {u"フォント小さく(&T)", &TKokubanFormM::MojiSmallButtonClick, nullptr, nullptr, true},
-         {u"ステップ表示(&Y)", &TKokubanFormM::Y1Click, nullptr, &MainMenus::stepMain, true},
-         {u"「ピモリン」の表示(&S)", &TKokubanFormM::Button1Click, "F4", nullptr, true},
-         {u"既定値サイズ(&D)", &TKokubanFormM::N3Click, "Ctrl+Alt+V", nullptr, false, true},
+         {u"フォント(&F)", &BoardWindow::ChooseFont},
+         {u"フォント大きく(&O)", &BoardWindow::MojiBigButtonClick},
+         {u"フォント小さく(&T)", &BoardWindow::MojiSmallButtonClick, nullptr, nullptr, true},
+         {u"ステップ表示(&Y)", &BoardWindow::PostStepModeKey, nullptr, &MainMenus::stepMain, true},
+         {u"「ピモリン」の表示(&S)", &BoardWindow::ToggleFace, "F4", nullptr, true},
+         {u"既定値サイズ(&D)", &BoardWindow::DefaultWindowBounds, "Ctrl+Alt+V", nullptr, false,
+          true},
      }},
     {u"ヘルプ(&H)",
      {
-         {u"ヘルプ(&C)", &TKokubanFormM::Contents1Click, "F1"},
-         {u"ヘルプ[HomePage] (&W)", &TKokubanFormM::HomePage1Click, nullptr, nullptr, true},
-         {u"バージョン情報(&A)", &TKokubanFormM::ShowAbout},
+         {u"ヘルプ(&C)", &BoardWindow::ShowHelp, "F1"},
+         {u"ヘルプ[HomePage] (&W)", &BoardWindow::ShowHomePage, nullptr, nullptr, true},
+         {u"バージョン情報(&A)", &BoardWindow::ShowAbout},
      }},
 };
 
 // The popup menu is never attached to the window, so the shortcuts it shows are only live
 // through the actions that are also added to the window (the three calculation options).
 const Item kPopupMenu[] = {
-    {u"設定パネルを表示する(&P)", &TKokubanFormM::P1Click, "Ctrl+P", &MainMenus::panelPopup, false,
-     false, true},
-    {u"条件設定ボックスを開く(&J)", &TKokubanFormM::OpenJoukenClick},
-    {u"起動時にボックスを開く(&Z)", &TKokubanFormM::N12Click, "Ctrl+Alt+J", &MainMenus::jk1stPopup,
-     true, false, true},
-    {u"ステップ計算(&Y)", &TKokubanFormM::Y1Click, nullptr, &MainMenus::stepPopup},
-    {u"末尾の０を分けてかけ算", &TKokubanFormM::N11Click, "Ctrl+K", &MainMenus::mulSplit},
-    {u"末尾の０を消して割り算", &TKokubanFormM::N15Click, "Ctrl+W", &MainMenus::divCancel, true},
-    {u"加法を部分和法にする", &TKokubanFormM::N10Click, "Ctrl+Alt+B", &MainMenus::partialSum},
+    {u"設定パネルを表示する(&P)", &BoardWindow::TogglePanel, "Ctrl+P", &MainMenus::panelPopup,
+     false, false, true},
+    {u"条件設定ボックスを開く(&J)", &BoardWindow::OpenJoukenClick},
+    {u"起動時にボックスを開く(&Z)", &BoardWindow::ToggleConditionsAtStart, "Ctrl+Alt+J",
+     &MainMenus::jk1stPopup, true, false, true},
+    {u"ステップ計算(&Y)", &BoardWindow::PostStepModeKey, nullptr, &MainMenus::stepPopup},
+    {u"末尾の０を分けてかけ算", &BoardWindow::ToggleMulSplitZeros, "Ctrl+K", &MainMenus::mulSplit},
+    {u"末尾の０を消して割り算", &BoardWindow::ToggleDivCancelZeros, "Ctrl+W", &MainMenus::divCancel,
+     true},
+    {u"加法を部分和法にする", &BoardWindow::TogglePartialSumAdd, "Ctrl+Alt+B",
+     &MainMenus::partialSum},
 };
 
-QAction* AddItem(QMenu* menu, const Item& item, TKokubanFormM& window, MainMenus& menus) {
+QAction* AddItem(QMenu* menu, const Item& item, BoardWindow& window, MainMenus& menus) {
     QString text = QString::fromUtf16(item.text);
     if (item.shortcutShownOnly && item.shortcut) {
         text +=
@@ -106,7 +109,7 @@ QAction* AddItem(QMenu* menu, const Item& item, TKokubanFormM& window, MainMenus
 
 } // namespace
 
-MainMenus BuildMainMenus(TKokubanFormM& window) {
+MainMenus BuildMainMenus(BoardWindow& window) {
     MainMenus menus;
     QMenuBar* bar = window.menuBar();
     for (const Menu& menu : kMainMenu) {

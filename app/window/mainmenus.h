@@ -2,7 +2,7 @@
 
 class QAction;
 class QMenu;
-class TKokubanFormM;
+class BoardWindow;
 
 // The menu items whose check mark shows a setting; the others only carry out a command.
 struct MainMenus {
@@ -19,4 +19,4 @@ struct MainMenus {
 };
 
 // Builds the window's menu bar and the board's popup menu, wired to the window's commands.
-MainMenus BuildMainMenus(TKokubanFormM& window);
+MainMenus BuildMainMenus(BoardWindow& window);

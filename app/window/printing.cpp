@@ -2,7 +2,7 @@
 
 #include "app/window/canvaspainter.h"
 #include "app/window/qtmeasurer.h"
-#include "render/palette.h"
+#include "model/palette.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -24,13 +24,14 @@ bool ReportEmptyBoard(const Board& board, Notifier& notifier) {
 } // namespace
 
 KeptBoard::KeptBoard(Board& board, MuteMessages mute)
-    : board_(board), mute_(std::move(mute)), state_(board.State()), settings_(board.Config()),
-      division_(board.Division()) {
+    : board_(board), mute_(std::move(mute)), state_(board.State()), pen_(board.Pen()),
+      settings_(board.Config()), division_(board.Division()) {
     if (mute_) mute_(true);
 }
 
 KeptBoard::~KeptBoard() {
     board_.State() = state_;
+    board_.Pen() = pen_;
     board_.Config() = settings_;
     board_.Division() = division_;
     if (mute_) mute_(false);
@@ -87,7 +88,8 @@ bool PrintBoard(Board& board, QPrinter& printer, Notifier& notifier, const MuteM
     return printed;
 }
 
-bool Print1Click(Board& board, Notifier& notifier, QWidget* parent, const MuteMessages& mute) {
+bool ChoosePrinterAndPrint(Board& board, Notifier& notifier, QWidget* parent,
+                           const MuteMessages& mute) {
     board.State().ScrollOffset = 0;
     if (ReportEmptyBoard(board, notifier)) return false;
     QPrinter printer(QPrinter::HighResolution);

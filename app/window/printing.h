@@ -32,6 +32,7 @@ private:
     Board& board_;
     MuteMessages mute_;
     const BoardState state_;
+    const DrawPen pen_;
     const Settings settings_;
     const WarizanKiroku division_;
 };
@@ -59,5 +60,5 @@ bool PrintBoard(Board& board, QPrinter& printer, Notifier& notifier, const MuteM
 
 // "印刷(&P)...": the board must hold an expression; then the printer-setup dialog (which
 // also offers printing to a PDF file); then PrintBoard. Returns whether a page was printed.
-bool Print1Click(Board& board, Notifier& notifier, QWidget* parent = nullptr,
-                 const MuteMessages& mute = {});
+bool ChoosePrinterAndPrint(Board& board, Notifier& notifier, QWidget* parent = nullptr,
+                           const MuteMessages& mute = {});

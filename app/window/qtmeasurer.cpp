@@ -21,23 +21,23 @@ void MapBoardFace(const QString& face) {
     QFont::insertSubstitution(face, kFallbackFace);
 }
 
-QFont BoardQFont(const FontSpec& spec, const QPaintDevice* device) {
-    MapBoardFace(spec.face);
-    QFont font(spec.face.isEmpty() ? kFallbackFace : spec.face);
+QFont BoardQFont(const FontSpec& wanted, const QPaintDevice* device) {
+    MapBoardFace(wanted.face);
+    QFont font(wanted.face.isEmpty() ? kFallbackFace : wanted.face);
     font.setFixedPitch(true);
     font.setStyleHint(QFont::TypeWriter);
     // The device's resolution turns points into pixels, so the printer's font is the
     // same size on paper as the screen's is on screen.
     const int dpi = device ? device->logicalDpiY() : 96;
-    font.setPixelSize(std::max(1, spec.size * dpi / 72));
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(std::max(1, wanted.size * dpi / 72));
+    font.setBold(wanted.bold);
+    font.setUnderline(wanted.underline);
     return font;
 }
 
 QtMeasurer::Prepared& QtMeasurer::Prepare(const FontSpec& font) const {
     for (Prepared& p : prepared_) {
-        if (p.spec == font) return p;
+        if (p.wanted == font) return p;
     }
     QFont qfont = BoardQFont(font, device_);
     prepared_.push_back({font, qfont, QFontMetrics(qfont), {}});

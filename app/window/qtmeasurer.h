@@ -12,7 +12,7 @@
 // The board font as a device draws it: fixed pitch, point sizes turned into pixels at the
 // device's resolution, and a face that is not installed mapped to an installed fixed-pitch
 // face with full-width digits.
-QFont BoardQFont(const FontSpec& spec, const QPaintDevice* device);
+QFont BoardQFont(const FontSpec& wanted, const QPaintDevice* device);
 
 // Installs the substitution for a face that this system does not have.
 void MapBoardFace(const QString& face);
@@ -26,7 +26,7 @@ public:
 private:
     // A drawing uses a handful of fonts but measures every glyph: each font is built once.
     struct Prepared {
-        FontSpec spec;
+        FontSpec wanted;
         QFont font;
         QFontMetrics metrics;
         QHash<QString, int> widths; // of the short texts (glyphs, carries) met so far

@@ -1,6 +1,7 @@
 #include "app/window/settingspanel.h"
 
-#include "app/window/widgetstyle.h"
+#include "model/settings.h"
+#include "windows/widgetstyle.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -30,37 +31,37 @@ struct ToggleLook {
     bool referenceOff; // reference lines: lime with red text when off
 };
 
-// Panel2, Panel3, Panel4, Panel6, Panel7.
+// In the order of SettingsPanel::Toggle.
 const ToggleLook kToggles[] = {
-    {"Panel2",
+    {"CarriesToggle",
      {1, 5, 98, 22},
      u"くり上がり(A)◎",
      u"くり上がり(A)×",
      u"たし算等でくり上がりを表示する。",
      false,
      false},
-    {"Panel3",
+    {"BorrowsToggle",
      {1, 31, 98, 22},
      u"くり下がり(S)◎",
      u"くり下がり(S)×",
      u"ひき算でくり下がりを表示する。",
      false,
      false},
-    {"Panel4",
+    {"LineBreakToggle",
      {103, 5, 92, 22},
      u"＝で改行(L)◎",
      u"＝で改行(L)×",
      u"＝の位置で式を折り返す。",
      false,
      false},
-    {"Panel6",
+    {"LabelsToggle",
      {103, 31, 92, 22},
      u"名称表示(Q)◎",
      u"名称表示(Q)×",
      u"割る数、割られる数等の位置を表示する。",
      true,
      false},
-    {"Panel7",
+    {"ReferenceLinesToggle",
      {199, 5, 90, 22},
      u"参考線(B)◎",
      u"参考線(B)×",
@@ -72,12 +73,12 @@ const ToggleLook kToggles[] = {
 // The division group's captions for each quotient condition; the controls of the place are
 // shown for the first two only, the red note "(整数は０)" for all but rounding.
 struct DivisionLayout {
-    const char16_t* text1;
-    const char16_t* text2;
-    const char16_t* text3;
-    const char16_t* text7;
+    const char16_t* quotient;
+    const char16_t* unit;
+    const char16_t* note;
+    const char16_t* condition;
     bool placeShown;
-    bool text3Shown;
+    bool noteShown;
 };
 
 const DivisionLayout kDivisionLayouts[] = {
@@ -147,7 +148,7 @@ void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------- SettingsPanel
 
 SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("Panel1"));
+    setObjectName(QStringLiteral("SettingsPanel"));
     Fill(this, kYellow);
     setFrameShape(QFrame::NoFrame);
     resize(840, kDesignHeight);
@@ -157,13 +158,13 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
     BuildColourGroup();
     BuildStepGroup();
 
-    SpeedButton6 = Button(QStringLiteral("×"), this, {810, 3, 20, 20}, "SpeedButton6");
-    QFont bold = SpeedButton6->font();
+    closeButton_ = Button(QStringLiteral("×"), this, {810, 3, 20, 20}, "CloseButton");
+    QFont bold = closeButton_->font();
     bold.setBold(true);
-    SpeedButton6->setFont(bold);
-    SetTextColour(SpeedButton6, kRed);
-    connect(SpeedButton6, &QPushButton::clicked, this, &SettingsPanel::CloseClicked);
-    closeX_ = SpeedButton6->x();
+    closeButton_->setFont(bold);
+    SetTextColour(closeButton_, kRed);
+    connect(closeButton_, &QPushButton::clicked, this, &SettingsPanel::CloseClicked);
+    closeX_ = closeButton_->x();
 }
 
 void SettingsPanel::BuildToggles() {
@@ -178,60 +179,63 @@ void SettingsPanel::BuildToggles() {
                 [this, i] { emit ToggleClicked(static_cast<Toggle>(i)); });
         toggles_[i] = panel;
     }
-    Panel8 = new ClickPanel(QStringLiteral("連"), this);
-    Panel8->setObjectName(QStringLiteral("Panel8"));
-    Panel8->setGeometry(260, 30, 26, 26);
-    Panel8->SetColours(kFuchsia, Qt::black);
+    rendoMarker_ = new ClickPanel(QStringLiteral("連"), this);
+    rendoMarker_->setObjectName(QStringLiteral("RendoMarker"));
+    rendoMarker_->setGeometry(260, 30, 26, 26);
+    rendoMarker_->SetColours(kFuchsia, Qt::black);
 }
 
 void SettingsPanel::BuildDivisionGroup() {
-    GroupBox2 = Group(QStringLiteral("わり算の設定"), this, {293, 1, kDivisionWidth, 60}, kCream,
-                      "GroupBox2");
-    GroupBox2->setToolTip(QStringLiteral("小数第何位までわり算するか決める"));
+    divisionGroup_ = Group(QStringLiteral("わり算の設定"), this, {293, 1, kDivisionWidth, 60},
+                           kCream, "DivisionGroup");
+    divisionGroup_->setToolTip(QStringLiteral("小数第何位までわり算するか決める"));
 
-    Button2 = Button(QStringLiteral("押"), GroupBox2, {4, 17, 22, 20}, "Button2");
-    SetTextColour(Button2, kRed);
-    connect(Button2, &QPushButton::clicked, this, &SettingsPanel::ConditionsClicked);
+    divisionConditionsButton_ =
+        Button(QStringLiteral("押"), divisionGroup_, {4, 17, 22, 20}, "DivisionConditionsButton");
+    SetTextColour(divisionConditionsButton_, kRed);
+    connect(divisionConditionsButton_, &QPushButton::clicked, this,
+            &SettingsPanel::ConditionsClicked);
 
-    SpeedButton7 = Button(QStringLiteral("●"), GroupBox2, {8, 41, 14, 14}, "SpeedButton7");
-    SpeedButton7->setFlat(true);
-    SpeedButton7->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
-    connect(SpeedButton7, &QPushButton::clicked, this, &SettingsPanel::Shou0Clicked);
+    shou0Button_ = Button(QStringLiteral("●"), divisionGroup_, {8, 41, 14, 14}, "Shou0Button");
+    shou0Button_->setFlat(true);
+    shou0Button_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    connect(shou0Button_, &QPushButton::clicked, this, &SettingsPanel::Shou0Clicked);
 
-    StaticText1 = Label(QStringLiteral("商は小数"), GroupBox2, 30, 20, "StaticText1");
-    UpDown1 = new QSpinBox(GroupBox2);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setGeometry(80, 16, 42, 22);
-    UpDown1->setRange(0, 10);
-    UpDown1->setValue(10);
-    UpDown1->setAlignment(Qt::AlignRight);
-    UpDown1->setToolTip(QStringLiteral("フォーカスがあれば↑↓で動くよ。"));
-    UpDown1->setKeyboardTracking(false);
-    SetTextColour(UpDown1, kRed);
-    connect(UpDown1, &QSpinBox::valueChanged, this, &SettingsPanel::PlaceChosen);
-    StaticText2 = Label(QStringLiteral("位まで"), GroupBox2, 127, 20, "StaticText2");
-    StaticText7 = Label(QStringLiteral("四捨五入"), GroupBox2, 160, 20, "StaticText7");
-    StaticText7->hide();
-    StaticText3 = Label(QStringLiteral("（整数は０）"), GroupBox2, 30, 41, "StaticText3");
-    SetTextColour(StaticText3, kRed);
-    StaticText5 = Label(QStringLiteral("(Ctrl+PU･PD)"), GroupBox2, kNoteX, 41, "StaticText5");
+    quotientCaption_ = Label(QStringLiteral("商は小数"), divisionGroup_, 30, 20, "QuotientCaption");
+    placeBox_ = new QSpinBox(divisionGroup_);
+    placeBox_->setObjectName(QStringLiteral("PlaceBox"));
+    placeBox_->setGeometry(80, 16, 42, 22);
+    placeBox_->setRange(0, 10);
+    placeBox_->setValue(10);
+    placeBox_->setAlignment(Qt::AlignRight);
+    placeBox_->setToolTip(QStringLiteral("フォーカスがあれば↑↓で動くよ。"));
+    placeBox_->setKeyboardTracking(false);
+    SetTextColour(placeBox_, kRed);
+    connect(placeBox_, &QSpinBox::valueChanged, this, &SettingsPanel::PlaceChosen);
+    placeUnit_ = Label(QStringLiteral("位まで"), divisionGroup_, 127, 20, "PlaceUnit");
+    conditionNote_ = Label(QStringLiteral("四捨五入"), divisionGroup_, 160, 20, "ConditionNote");
+    conditionNote_->hide();
+    placeNote_ = Label(QStringLiteral("（整数は０）"), divisionGroup_, 30, 41, "PlaceNote");
+    SetTextColour(placeNote_, kRed);
+    placeKeys_ = Label(QStringLiteral("(Ctrl+PU･PD)"), divisionGroup_, kNoteX, 41, "PlaceKeys");
 }
 
 void SettingsPanel::BuildSizeGroup() {
-    GroupBox1 = Group(QStringLiteral("文字の大きさ"), this, {508, 1, 116, 60}, kWhite, "GroupBox1");
-    auto* bigger = Button(QStringLiteral("大(O)"), GroupBox1, {5, 19, 52, 36}, "MojiBigButton");
+    sizeGroup_ =
+        Group(QStringLiteral("文字の大きさ"), this, {508, 1, 116, 60}, kWhite, "SizeGroup");
+    auto* bigger = Button(QStringLiteral("大(O)"), sizeGroup_, {5, 19, 52, 36}, "MojiBigButton");
     auto* smaller =
-        Button(QStringLiteral("小（T）"), GroupBox1, {59, 19, 52, 36}, "MojiSmallButton");
+        Button(QStringLiteral("小（T）"), sizeGroup_, {59, 19, 52, 36}, "MojiSmallButton");
     connect(bigger, &QPushButton::clicked, this, &SettingsPanel::BiggerClicked);
     connect(smaller, &QPushButton::clicked, this, &SettingsPanel::SmallerClicked);
 }
 
 void SettingsPanel::BuildColourGroup() {
-    RadioGroup1 = Group(QStringLiteral("表示色(M)"), this, {628, 1, 76, 58}, kLime, "RadioGroup1");
-    colourButtons_ = new QButtonGroup(RadioGroup1);
+    colourGroup_ = Group(QStringLiteral("表示色(M)"), this, {628, 1, 76, 58}, kLime, "ColourGroup");
+    colourButtons_ = new QButtonGroup(colourGroup_);
     const QString items[] = {QStringLiteral("黒板風"), QStringLiteral("白板風")};
     for (int i = 0; i < 2; ++i) {
-        auto* radio = new QRadioButton(items[i], RadioGroup1);
+        auto* radio = new QRadioButton(items[i], colourGroup_);
         radio->setObjectName(i == 0 ? QStringLiteral("Blackboard") : QStringLiteral("Whiteboard"));
         radio->setGeometry(6, 17 + i * 19, 68, 19);
         radio->setFocusPolicy(Qt::NoFocus);
@@ -241,23 +245,24 @@ void SettingsPanel::BuildColourGroup() {
 }
 
 void SettingsPanel::BuildStepGroup() {
-    GroupBox4 = Group(QStringLiteral("ステップ"), this, {708, 1, 98, 58}, kWhite, "GroupBox4");
-    GroupBox4->setToolTip(QStringLiteral("ステップ計算の種類を決める"));
-    Button5 = Button(QStringLiteral("押"), GroupBox4, {4, 16, 22, 20}, "Button5");
-    connect(Button5, &QPushButton::clicked, this, &SettingsPanel::ConditionsClicked);
-    Panel5 = new ClickPanel(QStringLiteral("なし"), GroupBox4);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setGeometry(30, 16, 62, 20);
-    Panel5->SetColours(kBlue, kWhite);
-    Edit2 = new QLineEdit(QStringLiteral("0"), GroupBox4);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(4, 37, 40, 19);
-    Edit2->setReadOnly(true);
-    Edit2->setEnabled(false);
-    Edit2->setAlignment(Qt::AlignRight);
-    Edit2->setFocusPolicy(Qt::NoFocus);
-    StaticText4 = Label(QStringLiteral("ｄ 秒"), GroupBox4, 50, 39, "StaticText4");
-    SetTextColour(StaticText4, kRed);
+    stepGroup_ = Group(QStringLiteral("ステップ"), this, {708, 1, 98, 58}, kWhite, "StepGroup");
+    stepGroup_->setToolTip(QStringLiteral("ステップ計算の種類を決める"));
+    stepConditionsButton_ =
+        Button(QStringLiteral("押"), stepGroup_, {4, 16, 22, 20}, "StepConditionsButton");
+    connect(stepConditionsButton_, &QPushButton::clicked, this, &SettingsPanel::ConditionsClicked);
+    stepMode_ = new ClickPanel(QStringLiteral("なし"), stepGroup_);
+    stepMode_->setObjectName(QStringLiteral("StepMode"));
+    stepMode_->setGeometry(30, 16, 62, 20);
+    stepMode_->SetColours(kBlue, kWhite);
+    stepNumber_ = new QLineEdit(QStringLiteral("0"), stepGroup_);
+    stepNumber_->setObjectName(QStringLiteral("StepNumber"));
+    stepNumber_->setGeometry(4, 37, 40, 19);
+    stepNumber_->setReadOnly(true);
+    stepNumber_->setEnabled(false);
+    stepNumber_->setAlignment(Qt::AlignRight);
+    stepNumber_->setFocusPolicy(Qt::NoFocus);
+    stepUnit_ = Label(QStringLiteral("ｄ 秒"), stepGroup_, 50, 39, "StepUnit");
+    SetTextColour(stepUnit_, kRed);
 }
 
 // ---------------------------------------------------------------- displays
@@ -281,40 +286,40 @@ void SettingsPanel::ShowToggle(Toggle toggle, bool on) {
 void SettingsPanel::ShowRendo(bool on) {
     if (shownRendo_ == int(on)) return;
     shownRendo_ = on;
-    Panel8->SetColours(on ? kRed : kLime, Qt::black);
-    Panel8->setToolTip(on ? QStringLiteral("割り算で、条件の変更と表示が連動する(一部)。")
-                          : QStringLiteral("割り算で、条件の変更と表示が連動しない(一部)。"));
+    rendoMarker_->SetColours(on ? kRed : kLime, Qt::black);
+    rendoMarker_->setToolTip(on ? QStringLiteral("割り算で、条件の変更と表示が連動する(一部)。")
+                                : QStringLiteral("割り算で、条件の変更と表示が連動しない(一部)。"));
 }
 
 void SettingsPanel::ShowShou0(bool on) {
     if (shownShou0_ == int(on)) return;
     shownShou0_ = on;
-    SpeedButton7->setText(on ? QStringLiteral("●") : QStringLiteral("■"));
-    SetTextColour(SpeedButton7, on ? kRed : kGreen);
-    SpeedButton7->setToolTip(on ? QStringLiteral("一の位の商が０で、余り＞０ のとき､\n"
+    shou0Button_->setText(on ? QStringLiteral("●") : QStringLiteral("■"));
+    SetTextColour(shou0Button_, on ? kRed : kGreen);
+    shou0Button_->setToolTip(on ? QStringLiteral("一の位の商が０で、余り＞０ のとき､\n"
                                                  "０の段を表示する。")
                                 : QStringLiteral("一の位の商が０のときは、余り＞０ でも､\n"
                                                  "０の段を表示しない。"));
 }
 
 void SettingsPanel::LayoutDivisionGroup(int shouIti) {
-    if (shouIti < 0 || shouIti > 2 || shownLayout_ == shouIti) return;
+    if (shouIti < kShouToPlace || shouIti > kShouUntilExact || shownLayout_ == shouIti) return;
     shownLayout_ = shouIti;
     const DivisionLayout& layout = kDivisionLayouts[shouIti];
-    StaticText1->setText(QString::fromUtf16(layout.text1));
-    StaticText2->setText(QString::fromUtf16(layout.text2));
-    StaticText3->setText(QString::fromUtf16(layout.text3));
-    StaticText7->setText(QString::fromUtf16(layout.text7));
-    QFont note = font();
-    if (shouIti == 0) note.setPointSize(10);
-    StaticText7->setFont(note);
-    for (QLabel* label : {StaticText1, StaticText2, StaticText3, StaticText7})
+    quotientCaption_->setText(QString::fromUtf16(layout.quotient));
+    placeUnit_->setText(QString::fromUtf16(layout.unit));
+    placeNote_->setText(QString::fromUtf16(layout.note));
+    conditionNote_->setText(QString::fromUtf16(layout.condition));
+    QFont conditionFont = font();
+    if (shouIti == kShouToPlace) conditionFont.setPointSize(10);
+    conditionNote_->setFont(conditionFont);
+    for (QLabel* label : {quotientCaption_, placeUnit_, placeNote_, conditionNote_})
         label->adjustSize();
-    UpDown1->setVisible(layout.placeShown);
-    StaticText2->setVisible(layout.placeShown);
-    StaticText5->setVisible(layout.placeShown);
-    StaticText7->setVisible(layout.placeShown);
-    StaticText3->setVisible(layout.text3Shown);
+    placeBox_->setVisible(layout.placeShown);
+    placeUnit_->setVisible(layout.placeShown);
+    placeKeys_->setVisible(layout.placeShown);
+    conditionNote_->setVisible(layout.placeShown);
+    placeNote_->setVisible(layout.noteShown);
     FlowDivisionGroup();
 }
 
@@ -330,27 +335,27 @@ void SettingsPanel::FlowDivisionGroup() {
         widget->move(x, y);
         x += widget->width() + kGap;
     };
-    const int labelY = UpDown1->y() + (UpDown1->height() - StaticText1->height()) / 2;
-    place(StaticText1, labelY);
-    place(UpDown1, UpDown1->y());
-    place(StaticText2, labelY);
-    place(StaticText7, UpDown1->y() + (UpDown1->height() - StaticText7->height()) / 2);
+    const int labelY = placeBox_->y() + (placeBox_->height() - quotientCaption_->height()) / 2;
+    place(quotientCaption_, labelY);
+    place(placeBox_, placeBox_->y());
+    place(placeUnit_, labelY);
+    place(conditionNote_, placeBox_->y() + (placeBox_->height() - conditionNote_->height()) / 2);
     const int firstRow = x;
     x = kLeft;
-    place(StaticText3, StaticText3->y());
+    place(placeNote_, placeNote_->y());
     x = std::max(x + 4, kNoteX);
-    place(StaticText5, StaticText5->y());
+    place(placeKeys_, placeKeys_->y());
     const int width = std::max({kDivisionWidth, firstRow + kGap, x + kGap});
 
-    GroupBox2->resize(width, GroupBox2->height());
-    int right = GroupBox2->geometry().right() + 1;
+    divisionGroup_->resize(width, divisionGroup_->height());
+    int right = divisionGroup_->geometry().right() + 1;
     const std::pair<QWidget*, int> followers[] = {
-        {GroupBox1, 5}, {RadioGroup1, 4}, {GroupBox4, 4}, {SpeedButton6, 4}};
+        {sizeGroup_, 5}, {colourGroup_, 4}, {stepGroup_, 4}, {closeButton_, 4}};
     for (const auto& [widget, gap] : followers) {
         widget->move(right + gap, widget->y());
         right = widget->geometry().right() + 1;
     }
-    closeX_ = SpeedButton6->x();
+    closeX_ = closeButton_->x();
     FitToWidth();
 }
 
@@ -360,25 +365,26 @@ void SettingsPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void SettingsPanel::FitToWidth() {
-    if (!SpeedButton6) return;
+    if (!closeButton_) return;
     // In a narrow window the "×" stays at the right edge and a group that would be cut off
     // is left out whole.
-    const int closeX = std::min(closeX_, width() - SpeedButton6->width() - 3);
-    SpeedButton6->move(closeX, SpeedButton6->y());
-    QWidget* const elements[] = {toggles_[0], toggles_[1], toggles_[2], toggles_[3], toggles_[4],
-                                 Panel8,      GroupBox2,   GroupBox1,   RadioGroup1, GroupBox4};
+    const int closeX = std::min(closeX_, width() - closeButton_->width() - 3);
+    closeButton_->move(closeX, closeButton_->y());
+    QWidget* const elements[] = {toggles_[0],  toggles_[1],  toggles_[2],    toggles_[3],
+                                 toggles_[4],  rendoMarker_, divisionGroup_, sizeGroup_,
+                                 colourGroup_, stepGroup_};
     for (QWidget* element : elements)
         element->setVisible(element->geometry().right() < closeX - 2);
 }
 
 void SettingsPanel::ShowPlace(int position, int minimum) {
-    const QSignalBlocker quiet(UpDown1);
-    UpDown1->setMinimum(minimum);
-    UpDown1->setValue(position);
+    const QSignalBlocker quiet(placeBox_);
+    placeBox_->setMinimum(minimum);
+    placeBox_->setValue(position);
 }
 
 int SettingsPanel::Place() const {
-    return UpDown1->value();
+    return placeBox_->value();
 }
 
 void SettingsPanel::ShowStepMode(int autoStep, int stepFlag) {
@@ -387,15 +393,15 @@ void SettingsPanel::ShowStepMode(int autoStep, int stepFlag) {
     shownStep_ = mode;
     static const char16_t* const captions[] = {u"なし", u"自動", u"手動"};
     const QColor colours[] = {kBlue, kRed, kGreen};
-    Panel5->setText(QString::fromUtf16(captions[mode]));
-    Panel5->SetColours(colours[mode], kWhite);
+    stepMode_->setText(QString::fromUtf16(captions[mode]));
+    stepMode_->SetColours(colours[mode], kWhite);
     // The number box only means something while the steps pause by themselves.
-    Edit2->setEnabled(mode == 1);
-    SetTextColour(StaticText4, mode == 1 ? kRed : kGray);
+    stepNumber_->setEnabled(mode == 1);
+    SetTextColour(stepUnit_, mode == 1 ? kRed : kGray);
 }
 
 void SettingsPanel::ShowStepNumber(int value) {
-    Edit2->setText(QString::number(value));
+    stepNumber_->setText(QString::number(value));
 }
 
 void SettingsPanel::ShowColourScheme(int dspClType) {

@@ -31,7 +31,7 @@ private:
     QColor text_;
 };
 
-// The yellow settings panel across the top of the board (Panel1). It only shows what it is
+// The yellow settings panel across the top of the board. It only shows what it is
 // told and reports clicks; the main window decides what a click does and what to show.
 class SettingsPanel : public QFrame {
     Q_OBJECT
@@ -59,7 +59,7 @@ public:
     void ShowStepNumber(int value);
     void ShowColourScheme(int dspClType);
 
-    // For tests and screenshots: the control of that designer name.
+    // For tests and screenshots: the control of that object name.
     QWidget* Control(const char* name) const;
 
 protected:
@@ -86,25 +86,25 @@ private:
     void FitToWidth();
 
     ClickPanel* toggles_[5] = {};
-    ClickPanel* Panel8 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* SpeedButton7 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QLabel* StaticText7 = nullptr;
-    QSpinBox* UpDown1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
+    ClickPanel* rendoMarker_ = nullptr;
+    QGroupBox* divisionGroup_ = nullptr;
+    QPushButton* divisionConditionsButton_ = nullptr;
+    QPushButton* shou0Button_ = nullptr;
+    QLabel* quotientCaption_ = nullptr;
+    QLabel* placeUnit_ = nullptr;
+    QLabel* placeNote_ = nullptr;
+    QLabel* placeKeys_ = nullptr;
+    QLabel* conditionNote_ = nullptr;
+    QSpinBox* placeBox_ = nullptr;
+    QGroupBox* sizeGroup_ = nullptr;
+    QGroupBox* colourGroup_ = nullptr;
     QButtonGroup* colourButtons_ = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    ClickPanel* Panel5 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QPushButton* SpeedButton6 = nullptr;
+    QGroupBox* stepGroup_ = nullptr;
+    QPushButton* stepConditionsButton_ = nullptr;
+    ClickPanel* stepMode_ = nullptr;
+    QLineEdit* stepNumber_ = nullptr;
+    QLabel* stepUnit_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 
     int closeX_ = 0; // where the "×" stands when the window is wide enough
     int shownShou0_ = -1;

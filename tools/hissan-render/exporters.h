@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/palette.h"
 #include "render/canvas.h"
-#include "render/palette.h"
 
 #include <QImage>
 #include <QPaintDevice>

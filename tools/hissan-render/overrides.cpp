@@ -31,8 +31,6 @@ struct OverrideRule {
     Effect effect;
 };
 
-constexpr int kPanelHeight = 65;
-
 const OverrideRule kOverrides[] = {
     {"LEFT", &Settings::LEFT, -kAny, kAny, Effect::Store},
     {"TOP", &Settings::TOP, -kAny, kAny, Effect::Store},
@@ -169,7 +167,7 @@ QString ApplyOverrides(Board& board, Notifier& ui, const std::vector<SettingOver
     if (fontChanged) board.ApplyFont(s.FONTSIZE, s.FONTSIZE / 2);
 
     if (quotient >= 0) s.SHOU_ITI = quotient;
-    if (s.SHOU_ITI == 1 && s.POINTMAX == 0) {
+    if (s.SHOU_ITI == kShouRounding && s.POINTMAX == 0) {
         // The rounding box cannot be ticked at the ones place, and its up-down stops at 1.
         ui.Message(QStringLiteral("整数の位では四捨五入できません。\n設定を変えて下さい。"),
                    QStringLiteral("Debug"), Notifier::Icon::None);
@@ -178,6 +176,6 @@ QString ApplyOverrides(Board& board, Notifier& ui, const std::vector<SettingOver
     // Choosing a condition lays the group out again, which reads the place back from the
     // up-down; dividing until exact disables the up-down and asks for 10 places.
     if (quotient == 0 || quotient == 1) s.POINTMAX = s.PNTDSPFLAG00;
-    if (s.SHOU_ITI == 2) s.POINTMAX = kMaxQuotientPlaces;
+    if (s.SHOU_ITI == kShouUntilExact) s.POINTMAX = kMaxQuotientPlaces;
     return {};
 }

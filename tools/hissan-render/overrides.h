@@ -2,7 +2,7 @@
 
 #include "app/board.h"
 #include "app/conditions.h"
-#include "app/settings.h"
+#include "model/settings.h"
 
 #include <QString>
 #include <vector>

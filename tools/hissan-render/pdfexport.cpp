@@ -3,7 +3,7 @@
 #include "app/window/canvaspainter.h"
 #include "app/window/printing.h"
 #include "app/window/qtmeasurer.h"
-#include "render/palette.h"
+#include "model/palette.h"
 #include "tools/hissan-render/exporters.h"
 #include "tools/hissan-render/recording.h"
 

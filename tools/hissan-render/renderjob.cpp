@@ -1,8 +1,9 @@
 #include "tools/hissan-render/renderjob.h"
 
 #include "app/board.h"
-#include "app/settings.h"
+#include "app/settingsfile.h"
 #include "app/window/qtmeasurer.h"
+#include "model/settings.h"
 #include "render/primitives.h"
 #include "tools/hissan-render/consolehost.h"
 #include "tools/hissan-render/exporters.h"
@@ -13,8 +14,6 @@
 #include "tools/hissan-render/recording.h"
 
 namespace {
-
-constexpr int kPanelHeight = 65;
 
 // The start of the main window: settings corrected, font measured, the conditions window's
 // start-up, then the overrides as if set with the controls, and an empty board.
@@ -30,7 +29,7 @@ QString StartBoard(Board& board, ConsoleHost& host, const RenderOptions& options
     ApplyStartupConditions(s, b);
     const QString refusal = ApplyOverrides(board, host, options.overrides);
     board.SetWindowSize(s.WIDTH, s.HEIGHT);
-    board.R1Click();
+    board.ClearBoard();
     return refusal;
 }
 

@@ -1,4 +1,4 @@
-#include "windows/stepgoform.h"
+#include "windows/stepdialog.h"
 
 #include "windows/companionplacement.h"
 #include "windows/companionwindow.h"
@@ -27,23 +27,23 @@ struct Text {
 };
 
 const Text kTexts[] = {
-    {"Label1", {4, 8, 150, 19}, u"<手動ステップ中>", kRed, kYellow, Qt::AlignCenter, u""},
-    {"StaticText1",
+    {"Heading", {4, 8, 150, 19}, u"<手動ステップ中>", kRed, kYellow, Qt::AlignCenter, u""},
+    {"GoCaption",
      {14, 42, 126, 20},
      u" 《ステップ進行》 ",
      kWhite,
      kRed,
      Qt::AlignLeft,
      u"Enter(=)を入力後は、G or 左Clickで進行します。"},
-    {"StaticText2", {10, 70, 132, 23}, u" G / 左クリック", kYellow, kNavy, Qt::AlignLeft, u""},
-    {"StaticText3",
+    {"GoKeys", {10, 70, 132, 23}, u" G / 左クリック", kYellow, kNavy, Qt::AlignLeft, u""},
+    {"CancelCaption",
      {14, 102, 126, 20},
      u" 《ステップ解除》 ",
      kWhite,
      kGreen,
      Qt::AlignLeft,
      u"Escでは、入力途中でも、解除できます。"},
-    {"StaticText4", {6, 128, 144, 24}, u" Y / End (Esc) ", kRed, kNavy, Qt::AlignLeft, u""},
+    {"CancelKeys", {6, 128, 144, 24}, u" Y / End (Esc) ", kRed, kNavy, Qt::AlignLeft, u""},
 };
 
 void SetColors(QWidget* widget, QRgb text, QRgb background) {
@@ -56,10 +56,10 @@ void SetColors(QWidget* widget, QRgb text, QRgb background) {
 
 } // namespace
 
-TStepGoForm::TStepGoForm(QWidget* mainWindow)
+StepDialog::StepDialog(QWidget* mainWindow)
     : QWidget(mainWindow, kCompanionWindowFlags | Qt::WindowDoesNotAcceptFocus),
       mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("StepGoForm"));
+    setObjectName(QStringLiteral("StepDialog"));
     setWindowTitle(QStringLiteral("◆手動ステップ◆"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -81,15 +81,15 @@ TStepGoForm::TStepGoForm(QWidget* mainWindow)
     FormCreate();
 }
 
-void TStepGoForm::FormCreate() {
+void StepDialog::FormCreate() {
     if (mainWindow_) move(FollowPosition(Companion::StepGo, mainWindow_->frameGeometry()));
 }
 
-void TStepGoForm::changeEvent(QEvent* event) {
+void StepDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
     QWidget::changeEvent(event);
 }
 
-void TStepGoForm::FormActivate() {
+void StepDialog::FormActivate() {
     ReturnFocusToBoard(mainWindow_);
 }

@@ -1,6 +1,6 @@
 // The board font: the bigger and smaller commands and the font chooser.
 
-#include "app/window/mainwindow.h"
+#include "app/window/boardwindow.h"
 
 #include "app/charsize.h"
 #include "app/window/fontchooser.h"
@@ -11,7 +11,7 @@ constexpr Rgb kTeal = 0x008080;
 
 } // namespace
 
-void TKokubanFormM::newFont(const QString& face, int size) {
+void BoardWindow::newFont(const QString& face, int size) {
     BoardState& b = board_->State();
     board_->Screen().SetPen(1, kTeal);
     settings_.FONTNAME = face;
@@ -22,18 +22,18 @@ void TKokubanFormM::newFont(const QString& face, int size) {
     FormPaint();
 }
 
-void TKokubanFormM::MojiBigButtonClick() {
+void BoardWindow::MojiBigButtonClick() {
     newFont(settings_.FONTNAME, BiggerCharSize(board_->State().Metrics.DigitSize));
 }
 
-void TKokubanFormM::MojiSmallButtonClick() {
+void BoardWindow::MojiSmallButtonClick() {
     newFont(settings_.FONTNAME, SmallerCharSize(board_->State().Metrics.DigitSize));
 }
 
-void TKokubanFormM::Font1Click() {
+void BoardWindow::ChooseFont() {
     if (!fontChooser_) {
         fontChooser_ = new FontChooser(this);
-        connect(fontChooser_, &FontChooser::Applied, this, &TKokubanFormM::FontDialog1Apply);
+        connect(fontChooser_, &FontChooser::Applied, this, &BoardWindow::ApplyChosenFont);
     }
     fontChooser_->SetChoice(settings_.FONTNAME, board_->State().Metrics.DigitSize);
     if (fontChooser_->exec() == QDialog::Accepted) {
@@ -44,6 +44,6 @@ void TKokubanFormM::Font1Click() {
     }
 }
 
-void TKokubanFormM::FontDialog1Apply() {
+void BoardWindow::ApplyChosenFont() {
     newFont(fontChooser_->Face(), fontChooser_->Points());
 }

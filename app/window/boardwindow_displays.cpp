@@ -1,44 +1,42 @@
 // Every display of a setting: the panel, the menus' check marks and the conditions window.
 
-#include "app/window/mainwindow.h"
-
-#include "windows/stepgoform.h"
+#include "app/window/boardwindow.h"
 
 #include "app/conditions.h"
-#include "windows/joukensetform.h"
+#include "windows/stepdialog.h"
 
 #include <QAction>
 
-void TKokubanFormM::Panel2dsp() {
+void BoardWindow::ShowCarries() {
     panel_->ShowToggle(SettingsPanel::Toggle::Carries, settings_.KURIAGARI != 0);
 }
 
-void TKokubanFormM::Panel3dsp() {
+void BoardWindow::ShowBorrows() {
     panel_->ShowToggle(SettingsPanel::Toggle::Borrows, settings_.KURISAGARI != 0);
 }
 
-void TKokubanFormM::Panel4dsp() {
+void BoardWindow::ShowLineBreak() {
     panel_->ShowToggle(SettingsPanel::Toggle::LineBreak, settings_.KAIGYO_FLAG != 0);
 }
 
-void TKokubanFormM::Panel6dsp() {
+void BoardWindow::ShowLabels() {
     panel_->ShowToggle(SettingsPanel::Toggle::Labels, settings_.QQ_FLAG != 0);
 }
 
-void TKokubanFormM::Panel7dsp() {
+void BoardWindow::ShowReferenceLines() {
     panel_->ShowToggle(SettingsPanel::Toggle::ReferenceLines, settings_.SYOUPTLNDSP != 0);
     FormPaint();
 }
 
-void TKokubanFormM::RendoDsp() {
+void BoardWindow::RendoDsp() {
     panel_->ShowRendo(settings_.RENDOFLAG == 1);
 }
 
-void TKokubanFormM::SB7_dsp() {
+void BoardWindow::ShowShou0() {
     panel_->ShowShou0(settings_.SHOU0_DSP == 1);
 }
 
-void TKokubanFormM::GB2_set() {
+void BoardWindow::ApplyQuotientCondition() {
     panel_->LayoutDivisionGroup(settings_.SHOU_ITI);
     panel_->ShowPlace(panel_->Place(), QuotientPlaceMinimum(settings_.SHOU_ITI));
     if (settings_.RENDOFLAG == 1) {
@@ -47,18 +45,18 @@ void TKokubanFormM::GB2_set() {
     }
 }
 
-void TKokubanFormM::GB4Set() {
+void BoardWindow::ApplyStepSettings() {
     panel_->ShowStepNumber(settings_.ENZANSPEED);
     panel_->ShowStepMode(settings_.AUTOSTEP, settings_.STEPFLAG);
     const bool manual = settings_.AUTOSTEP != 1 && settings_.STEPFLAG == 1;
-    if (manual && jouken_) {
-        jouken_->hide();
+    if (manual && conditions_) {
+        conditions_->hide();
         joukenShown_ = 0;
     }
-    if (stepGo_) stepGo_->setVisible(manual);
+    if (stepDialog_) stepDialog_->setVisible(manual);
 }
 
-void TKokubanFormM::RefreshSettingDisplays() {
+void BoardWindow::RefreshSettingDisplays() {
     const Settings& s = settings_;
     using Toggle = SettingsPanel::Toggle;
     panel_->setVisible(s.PANELFLAG == 1);
@@ -68,10 +66,10 @@ void TKokubanFormM::RefreshSettingDisplays() {
     panel_->ShowToggle(Toggle::Labels, s.QQ_FLAG != 0);
     panel_->ShowToggle(Toggle::ReferenceLines, s.SYOUPTLNDSP != 0);
     RendoDsp();
-    SB7_dsp();
+    ShowShou0();
     panel_->LayoutDivisionGroup(s.SHOU_ITI);
     // While dividing until exact the up-downs keep the place they had, for the way back.
-    const int place = s.SHOU_ITI == 2 ? panel_->Place() : s.POINTMAX;
+    const int place = s.SHOU_ITI == kShouUntilExact ? panel_->Place() : s.POINTMAX;
     panel_->ShowPlace(place, QuotientPlaceMinimum(s.SHOU_ITI));
     panel_->ShowStepMode(s.AUTOSTEP, s.STEPFLAG);
     panel_->ShowColourScheme(s.DSP_CL_TYPE);
@@ -87,5 +85,5 @@ void TKokubanFormM::RefreshSettingDisplays() {
         if (action) action->setChecked(on);
     }
 
-    if (jouken_) jouken_->ShowSettings();
+    if (conditions_) conditions_->ShowSettings();
 }

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "app/expression.h"
-#include "render/palette.h"
+#include "model/cellmetrics.h"
+#include "model/expression.h"
+#include "model/palette.h"
 
 #include <QString>
-
-// Character-cell metrics measured from the board font.
-struct CellMetrics {
-    int DigitWidth = 0;
-    int CellWidth = 0;
-    int CellHeight = 0;
-    int LineHeight = 0;
-    int DigitSize = 40;
-    int CarrySize = 16;
-};
 
 // Everything the board shows is a function of this state, the settings and the palette.
 struct BoardState {
@@ -34,11 +25,8 @@ struct BoardState {
     int KoukouTen = 0;
     int ZenkouTenX = 0;
     int KoukouTenX = 0;
-    int ByougaChu = 0;
 
-    // Pen, anchors and cursor.
-    int PenX = 0;
-    int PenY = 0;
+    // Anchors and cursor.
     int EqualX = 0;
     int CursorX = 0;
     int CursorY = 0;
@@ -57,18 +45,19 @@ struct BoardState {
     // Automatic step pause in tenths of a second.
     int StepDelay = 0;
 
-    // Shared by the column renderers; each sets them at its start.
-    int RightEdge = 0;
-    int TopCol = 0;
-    int OpLabelX = 0;
-    int OpLabelY = 0;
-
     // What the last answer line showed (the remainder is "0" when none was shown).
     QString AnswerShown;
     QString RemainderShown;
 
     CellMetrics Metrics;
     Palette Colors;
+
+    // Places the expression line from the metrics: the prompt stands one cell left of it.
+    void PlaceFrame() {
+        BoardLeft = 2 * Metrics.CellHeight + 30;
+        BoardTop = Metrics.CellHeight;
+        CursorY = BoardTop;
+    }
 
     // The y of the expression line after the panel and the scroll bar have moved it.
     int ExprLineY() const { return BoardTop + PanelOffset - ScrollOffset; }

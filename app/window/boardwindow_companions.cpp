@@ -1,16 +1,15 @@
 // The companion windows around the board: the face, the keypad and the step dialog are made
 // with the main window, follow it when it moves, and take no input during a manual drawing.
 
-#include "app/window/mainwindow.h"
+#include "app/window/boardwindow.h"
 
 #include "app/window/boardwidget.h"
 #include "app/window/printing.h"
-#include "windows/aboutform.h"
+#include "windows/aboutdialog.h"
 #include "windows/companionplacement.h"
-#include "windows/faceform.h"
-#include "windows/inputform.h"
-#include "windows/joukensetform.h"
-#include "windows/stepgoform.h"
+#include "windows/facewindow.h"
+#include "windows/keypadwindow.h"
+#include "windows/stepdialog.h"
 
 #include <cstdlib>
 
@@ -22,47 +21,47 @@ constexpr int kKeypadFollowRight = 210;
 
 } // namespace
 
-void TKokubanFormM::EnsureCompanions() {
+void BoardWindow::EnsureCompanions() {
     if (face_ || closing_) return;
     CreateFaceAndKeypad();
-    CreateJoukenSetForm();
-    CreateStepGo();
-    GB4Set();
+    CreateConditionsWindow();
+    CreateStepDialog();
+    ApplyStepSettings();
     RefreshSettingDisplays();
 }
 
-void TKokubanFormM::CreateFaceAndKeypad() {
-    face_ = new TFaceS(this, [this] { return board_->State().PanelOffset; });
+void BoardWindow::CreateFaceAndKeypad() {
+    face_ = new FaceWindow(this, [this] { return board_->State().PanelOffset; });
     face_->LoadBitmaps(*this);
     face_->FormCreate();
 
-    keypad_ = new TInputFormM(this);
+    keypad_ = new KeypadWindow(this);
     keypad_->FormCreate();
     // Each keypad button acts as its key would, after a drawing that is unfolding.
-    connect(keypad_, &TInputFormM::CharTyped, this, [this](QChar ch) {
+    connect(keypad_, &KeypadWindow::CharTyped, this, [this](QChar ch) {
         WhenIdle([this, ch] { Execute({KeyAction::Type, ch}); });
     });
-    const std::pair<void (TInputFormM::*)(), KeyAction> commands[] = {
-        {&TInputFormM::BackSpaceClicked, KeyAction::BackSpace},
-        {&TInputFormM::DeleteClicked, KeyAction::Delete},
-        {&TInputFormM::RestoreClicked, KeyAction::Restore},
-        {&TInputFormM::RecalcClicked, KeyAction::Recalculate},
+    const std::pair<void (KeypadWindow::*)(), KeyAction> commands[] = {
+        {&KeypadWindow::BackSpaceClicked, KeyAction::BackSpace},
+        {&KeypadWindow::DeleteClicked, KeyAction::Delete},
+        {&KeypadWindow::RestoreClicked, KeyAction::Restore},
+        {&KeypadWindow::RecalcClicked, KeyAction::Recalculate},
     };
     for (const auto& [signal, action] : commands) {
         connect(keypad_, signal, this, [this, action] {
             WhenIdle([this, action] { Execute({action, {}}); });
         });
     }
-    connect(keypad_, &TInputFormM::ConditionsClicked, this, [this] { PostKey(Qt::Key_F6); });
-    connect(keypad_, &TInputFormM::PiClicked, this, [this] { PostKey(Qt::Key_P); });
+    connect(keypad_, &KeypadWindow::ConditionsClicked, this, [this] { PostKey(Qt::Key_F6); });
+    connect(keypad_, &KeypadWindow::PiClicked, this, [this] { PostKey(Qt::Key_P); });
 }
 
-void TKokubanFormM::CreateStepGo() {
-    stepGo_ = new TStepGoForm(this);
-    stepGo_->FormCreate();
+void BoardWindow::CreateStepDialog() {
+    stepDialog_ = new StepDialog(this);
+    stepDialog_->FormCreate();
 }
 
-void TKokubanFormM::ShowCompanions() {
+void BoardWindow::ShowCompanions() {
     if (companionsShown_ || closing_) return;
     EnsureCompanions();
     companionsShown_ = true;
@@ -71,25 +70,25 @@ void TKokubanFormM::ShowCompanions() {
     face_->show();
     settings_.PIMIMAGE = 1;
     keypad_->show();
-    GB4Set();
+    ApplyStepSettings();
     RefreshSettingDisplays();
     activateWindow();
 }
 
-void TKokubanFormM::FollowWithCompanions() {
+void BoardWindow::FollowWithCompanions() {
     if (closing_ || !isVisible()) return;
     const QRect frame = frameGeometry();
     if (keypad_ && keypad_->windowState() == Qt::WindowNoState) {
         keypad_->PlaceBeside(frame, kKeypadFollowRight);
     }
-    if (stepGo_) FollowMainWindow(*stepGo_, Companion::StepGo, frame);
+    if (stepDialog_) FollowMainWindow(*stepDialog_, Companion::StepGo, frame);
     if (face_) FollowMainWindow(*face_, Companion::Face, frame);
-    PlaceJoukenSetForm();
+    PlaceConditionsWindow();
 }
 
 // I and F8: the keypad is put aside or brought back. Brought back to an empty board, the board
 // is made ready for typing again and the previous expression is kept.
-void TKokubanFormM::ToggleKeypad() {
+void BoardWindow::ToggleKeypad() {
     if (!keypad_) return;
     if (!keypad_->isMinimized()) {
         keypad_->showMinimized();
@@ -99,47 +98,47 @@ void TKokubanFormM::ToggleKeypad() {
     if (!board_->State().SikiText.isEmpty()) return;
     BoardState& b = board_->State();
     const QString kept = b.MaeSiki;
-    board_->R1Click();
+    board_->ClearBoard();
     board_->NyuryokuClear();
     b.NyuryokuChu = 1;
     b.MaeSiki = kept;
     FormPaint();
 }
 
-void TKokubanFormM::AnimateFace() {
+void BoardWindow::AnimateFace() {
     if (face_ && face_->isVisible()) face_->Animate(std::rand() % 11);
 }
 
-bool TKokubanFormM::CompanionHoldsFocus() const {
+bool BoardWindow::CompanionHoldsFocus() const {
     // While the keypad is being used it keeps the keyboard.
     if (!keypad_ || keypad_->KeypadInUse() == 1) return false;
     for (const QWidget* window :
          {static_cast<const QWidget*>(keypad_), static_cast<const QWidget*>(face_),
-          static_cast<const QWidget*>(jouken_)}) {
+          static_cast<const QWidget*>(conditions_)}) {
         if (window && window->isActiveWindow()) return true;
     }
     return false;
 }
 
-void TKokubanFormM::UpdateCompanionsEnabled() {
+void BoardWindow::UpdateCompanionsEnabled() {
     // A drawing takes no other input while it unfolds, as if it ran inside one event.
     const bool enabled = !companionsHeld_ && !player_->Playing();
-    if (jouken_) jouken_->setEnabled(enabled);
+    if (conditions_) conditions_->setEnabled(enabled);
     if (keypad_) keypad_->setEnabled(enabled);
 }
 
-void TKokubanFormM::HideCompanions() {
-    for (QWidget* window : {static_cast<QWidget*>(jouken_), static_cast<QWidget*>(keypad_),
-                            static_cast<QWidget*>(face_), static_cast<QWidget*>(stepGo_)}) {
+void BoardWindow::HideCompanions() {
+    for (QWidget* window : {static_cast<QWidget*>(conditions_), static_cast<QWidget*>(keypad_),
+                            static_cast<QWidget*>(face_), static_cast<QWidget*>(stepDialog_)}) {
         if (window) window->hide();
     }
 }
 
-void TKokubanFormM::ShowAbout() {
-    TAboutForm::ShowModal(this);
+void BoardWindow::ShowAbout() {
+    AboutDialog::ShowModal(this);
 }
 
-void TKokubanFormM::PrintBoard() {
-    Print1Click(*board_, *this, this);
+void BoardWindow::PrintBoard() {
+    ChoosePrinterAndPrint(*board_, *this, this);
     FormPaint();
 }

@@ -15,12 +15,12 @@ class QToolButton;
 // board's commands, and ConditionsClicked / PiClicked to its key table as F6 / P presses
 // (queued, so that they are handled after the button's own handler has returned, as a key
 // placed in the input queue would be).
-class TInputFormM : public QWidget {
+class KeypadWindow : public QWidget {
     Q_OBJECT
 public:
     // mainWindow owns the keypad, gets the focus back after a button and is the window the
     // keypad is placed beside. The keypad is not shown here: the owner shows it.
-    explicit TInputFormM(QWidget* mainWindow = nullptr);
+    explicit KeypadWindow(QWidget* mainWindow = nullptr);
 
     // Set when a character button is pressed, cleared when the keypad loses activation;
     // the main window's timer leaves the focus with the keypad while it is 1.
@@ -40,7 +40,7 @@ public:
     void HukkatuButtonClick();
     void RecalcButtonClick();
     void JoukenButtonClick();
-    void SpeedButton2Click();
+    void PiButtonClick();
 
 signals:
     void CharTyped(QChar ch);

@@ -1,6 +1,6 @@
-#include "windows/aboutform.h"
+#include "windows/aboutdialog.h"
 
-#include "windows/faceform.h"
+#include "windows/facewindow.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -59,8 +59,8 @@ QLabel* MakeIcon(QWidget* parent, const QRect& geometry) {
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("AboutForm"));
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setModal(true);
     setFixedSize(kClientSize);
@@ -88,19 +88,19 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     }
 
     auto* ok = new QPushButton(QStringLiteral("Ｏ Ｋ"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setObjectName(QStringLiteral("OkButton"));
     ok->setGeometry(120, 98, 66, 25);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &TAboutForm::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &AboutDialog::OkClick);
 }
 
-void TAboutForm::ShowModal(QWidget* parent) {
-    TAboutForm box(parent);
+void AboutDialog::ShowModal(QWidget* parent) {
+    AboutDialog box(parent);
     box.exec();
 }
 
-void TAboutForm::Button1Click() {
+void AboutDialog::OkClick() {
     accept();
 }

@@ -3,13 +3,14 @@
 #include "app/board.h"
 #include "app/boardhost.h"
 #include "app/keytable.h"
-#include "app/settings.h"
 #include "app/stepplayer.h"
 #include "app/window/mainmenus.h"
 #include "app/window/qtmeasurer.h"
 #include "app/window/settingspanel.h"
-#include "arith/division.h"
+#include "model/divisionrecord.h"
+#include "model/settings.h"
 #include "render/shoujouken.h"
+#include "windows/conditionswindow.h"
 
 #include <QMainWindow>
 #include <QScrollBar>
@@ -19,26 +20,25 @@
 
 class BoardWidget;
 class FontChooser;
-class TJoukenSetFormM;
-class TFaceS;
-class TInputFormM;
-class TStepGoForm;
+class FaceWindow;
+class KeypadWindow;
+class StepDialog;
 
 // The blackboard window: owns the settings, the board and its step player, the settings panel,
 // the menus and the conditions window, and carries out the commands of the key table.
-class TKokubanFormM : public QMainWindow, public BoardHost, public ShouJoukenSource {
+class BoardWindow : public QMainWindow, public BoardHost {
     Q_OBJECT
 public:
     // settingsPath: the settings file; empty means pim_m30.ini beside the executable.
-    explicit TKokubanFormM(const QString& settingsPath = QString(), QWidget* parent = nullptr);
-    ~TKokubanFormM() override;
+    explicit BoardWindow(const QString& settingsPath = QString(), QWidget* parent = nullptr);
+    ~BoardWindow() override;
 
     Board& board() { return *board_; }
     Settings& settings() { return settings_; }
     StepPlayer& player() { return *player_; }
     QString SettingsPath() const;
-    SettingsPanel* Panel1() const { return panel_; }
-    TJoukenSetFormM* JoukenSetForm() const { return jouken_; }
+    SettingsPanel* Panel() const { return panel_; }
+    ConditionsWindow* Conditions() const { return conditions_; }
     const MainMenus& Menus() const { return menus_; }
 
     // The key table's entry point; the window sees keys before its controls.
@@ -49,70 +49,50 @@ public:
     void WhenIdle(std::function<void()> command);
     void StepModeToggle();
     void FormPaint();
-    void Timer1Timer();
 
     // Settings panel and menu commands.
-    void P1Click();
-    void Panel2Click();
-    void Panel3Click();
-    void Panel4Click();
-    void Panel6Click();
-    void Panel7Click();
-    void KaigyouToggle();
+    void TogglePanel();
+    void ToggleCarries();
+    void ToggleBorrows();
+    void ToggleLineBreak();
+    void ToggleLabels();
+    void ToggleReferenceLines();
     void IroChange();
-    void RadioGroup1Click(int index);
-    void UpDown1Click(int position);
-    // The quotient place chosen on either up-down.
-    void SetQuotientPlace(int position);
-    void SpeedButton7Click();
-    void Button1Click();
+    void ChoosePanelPlace(int position);
+    void ToggleShou0();
+    void ToggleFace();
     void PimImgDsp();
-    void N12Click();
-    void N10Click();
-    void N11Click();
-    void N15Click();
-    void ResClick();
-    void Z1Click();
-    void N3Click();
+    void ToggleConditionsAtStart();
+    void TogglePartialSumAdd();
+    void ToggleMulSplitZeros();
+    void ToggleDivCancelZeros();
+    void RestoreWindowBounds();
+    void MaximizeWindow();
+    void DefaultWindowBounds();
     void SokudoClick();
     void OpenJoukenClick();
-    void Y1Click();
-    void Contents1Click();
-    void HomePage1Click();
-    void Exit1Click();
+    void PostStepModeKey();
+    void ShowHelp();
+    void ShowHomePage();
+    void Quit();
     void ShowAbout();
     void PrintBoard();
     // I and F8: the keypad put aside or brought back.
     void ToggleKeypad();
-    TFaceS* FaceWindow() const { return face_; }
-    TInputFormM* Keypad() const { return keypad_; }
-    TStepGoForm* StepGoWindow() const { return stepGo_; }
+    FaceWindow* Face() const { return face_; }
+    KeypadWindow* Keypad() const { return keypad_; }
+    StepDialog* Steps() const { return stepDialog_; }
     // Shows the companion windows beside the board, making them first if need be.
     void ShowCompanions();
     // J and F6: the conditions window shown or hidden.
-    void ToggleJoukenSetForm();
-    void SetJoukenShown(bool shown);
+    void ToggleConditionsWindow();
     bool JoukenShown() const { return joukenShown_ == 1; }
-
-    // Displays of the settings.
-    void Panel2dsp();
-    void Panel3dsp();
-    void Panel4dsp();
-    void Panel6dsp();
-    void Panel7dsp();
-    void RendoDsp();
-    void SB7_dsp();
-    void GB2_set();
-    void GB4Set();
-    // Every display of a setting, on the panel, in the menus and in the conditions window.
-    void RefreshSettingDisplays();
 
     // Character size and font.
     void newFont(const QString& face, int size);
     void MojiBigButtonClick();
     void MojiSmallButtonClick();
-    void Font1Click();
-    void FontDialog1Apply();
+    void ChooseFont();
 
     // BoardHost
     void Message(const QString& text, const QString& title, Icon icon) override;
@@ -122,8 +102,7 @@ public:
     int ScrollBarPosition() const override;
     void SetScrollBarPosition(int position) override;
 
-    // ShouJoukenSource: the conditions window's three boxes.
-    ShouJoukenBoxes ShouJoukenBoxStates() const override;
+    std::optional<ShouJoukenBoxes> QuotientConditionBoxes() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,17 +111,41 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void Tick();
+    void KaigyouToggle();
+    void ChooseColourScheme(int index);
+    // The quotient place chosen on either up-down.
+    void SetQuotientPlace(int position);
+    void SetJoukenShown(bool shown);
+    void ApplyChosenFont();
+
+    // Displays of the settings.
+    void ShowCarries();
+    void ShowBorrows();
+    void ShowLineBreak();
+    void ShowLabels();
+    void ShowReferenceLines();
+    void RendoDsp();
+    void ShowShou0();
+    void ApplyQuotientCondition();
+    void ApplyStepSettings();
+    // Every display of a setting, on the panel, in the menus and in the conditions window.
+    void RefreshSettingDisplays();
+
     void BuildPanel();
     // Makes the face, keypad, conditions and step windows once, in that order.
     void EnsureCompanions();
     void CreateFaceAndKeypad();
-    void CreateStepGo();
+    void CreateStepDialog();
     void HideCompanions();
     void FollowWithCompanions();
     void AnimateFace();
     bool CompanionHoldsFocus() const;
-    void CreateJoukenSetForm();
-    void PlaceJoukenSetForm();
+    void CreateConditionsWindow();
+    void ConnectConditionsWindow();
+    // What the board shows of a display option the conditions window switched.
+    void ShowConditionsOption(ConditionsWindow::Option option);
+    void PlaceConditionsWindow();
     void Execute(const KeyCommand& command);
     void HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifiers);
     void CancelDrawing();
@@ -169,14 +172,14 @@ private:
     SettingsPanel* panel_ = nullptr;
     MainMenus menus_;
     FontChooser* fontChooser_ = nullptr;
-    TJoukenSetFormM* jouken_ = nullptr;
-    TFaceS* face_ = nullptr;
-    TInputFormM* keypad_ = nullptr;
-    TStepGoForm* stepGo_ = nullptr;
+    ConditionsWindow* conditions_ = nullptr;
+    FaceWindow* face_ = nullptr;
+    KeypadWindow* keypad_ = nullptr;
+    StepDialog* stepDialog_ = nullptr;
     bool companionsShown_ = false;
-    QTimer timer1_;
+    QTimer timer_;
 
-    QRect rememberedBounds_; // ResClick returns to it; Z1Click replaces it
+    QRect rememberedBounds_; // RestoreWindowBounds returns to it; MaximizeWindow replaces it
     int pageHeight_ = 0;
     int closing_ = 0;
     int faceTicks_ = 0;

@@ -1,66 +1,63 @@
 // The commands of the settings panel and the menus.
 
-#include "app/window/mainwindow.h"
-
-#include "windows/faceform.h"
+#include "app/window/boardwindow.h"
 
 #include "app/conditions.h"
 #include "app/window/help.h"
-#include "windows/joukensetform.h"
+#include "windows/facewindow.h"
 
 #include <QMessageBox>
 
 namespace {
 
-constexpr int kPanelHeight = 65;
 const QRect kDefaultBounds(100, 100, 840, 780);
 
 } // namespace
 
-void TKokubanFormM::P1Click() {
+void BoardWindow::TogglePanel() {
     settings_.PANELFLAG = Toggled(settings_.PANELFLAG);
     settings_.HARUFA = kPanelHeight * settings_.PANELFLAG;
     panel_->setVisible(settings_.PANELFLAG == 1);
-    board_->R1Click();
+    board_->ClearBoard();
     AfterCommand();
 }
 
 // The three toggles that have a key act through it, so that the key table stays the one place
 // where they are carried out.
-void TKokubanFormM::Panel2Click() {
+void BoardWindow::ToggleCarries() {
     PostKey(Qt::Key_A);
-    Panel2dsp();
+    ShowCarries();
 }
 
-void TKokubanFormM::Panel3Click() {
+void BoardWindow::ToggleBorrows() {
     PostKey(Qt::Key_S);
-    Panel3dsp();
+    ShowBorrows();
 }
 
-void TKokubanFormM::Panel6Click() {
+void BoardWindow::ToggleLabels() {
     PostKey(Qt::Key_Q);
-    Panel6dsp();
+    ShowLabels();
 }
 
-void TKokubanFormM::Panel4Click() {
+void BoardWindow::ToggleLineBreak() {
     settings_.KAIGYO_FLAG = Toggled(settings_.KAIGYO_FLAG);
     KaigyouToggle();
-    Panel4dsp();
+    ShowLineBreak();
     AfterCommand();
 }
 
-void TKokubanFormM::KaigyouToggle() {
+void BoardWindow::KaigyouToggle() {
     if (board_->State().NyuryokuChu == 1) return;
     board_->GamenClear();
     board_->HomeDsp();
 }
 
-void TKokubanFormM::Panel7Click() {
+void BoardWindow::ToggleReferenceLines() {
     settings_.SYOUPTLNDSP = Toggled(settings_.SYOUPTLNDSP);
-    Panel7dsp();
+    ShowReferenceLines();
 }
 
-void TKokubanFormM::IroChange() {
+void BoardWindow::IroChange() {
     const BoardState& b = board_->State();
     if (b.NyuryokuChu == 1 && !b.SikiText.isEmpty()) {
         Beep();
@@ -73,7 +70,7 @@ void TKokubanFormM::IroChange() {
     FormPaint();
 }
 
-void TKokubanFormM::RadioGroup1Click(int index) {
+void BoardWindow::ChooseColourScheme(int index) {
     // Choosing the scheme already shown changes nothing.
     if (index == (settings_.DSP_CL_TYPE == 1 ? 1 : 0)) {
         RefreshSettingDisplays();
@@ -82,8 +79,8 @@ void TKokubanFormM::RadioGroup1Click(int index) {
     IroChange();
 }
 
-void TKokubanFormM::UpDown1Click(int position) {
-    if (settings_.POINTMAX == 1 && settings_.SHOU_ITI == 1 && position == 0) {
+void BoardWindow::ChoosePanelPlace(int position) {
+    if (settings_.POINTMAX == 1 && settings_.SHOU_ITI == kShouRounding && position == 0) {
         Message(QStringLiteral("整数の位では四捨五入できません。\n設定を変えて下さい。"),
                 QStringLiteral("ご注意!!"), Icon::None);
         RefreshSettingDisplays();
@@ -92,106 +89,106 @@ void TKokubanFormM::UpDown1Click(int position) {
     SetQuotientPlace(position);
 }
 
-void TKokubanFormM::SetQuotientPlace(int position) {
+void BoardWindow::SetQuotientPlace(int position) {
     settings_.POINTMAX = position;
     settings_.PNTDSPFLAG00 = position;
     if (settings_.RENDOFLAG == 1) board_->ReCalcButtonClick();
     AfterCommand();
 }
 
-void TKokubanFormM::SpeedButton7Click() {
+void BoardWindow::ToggleShou0() {
     settings_.SHOU0_DSP = Toggled(settings_.SHOU0_DSP);
-    SB7_dsp();
+    ShowShou0();
     board_->ReCalcButtonClick();
     AfterCommand();
 }
 
-void TKokubanFormM::Button1Click() {
+void BoardWindow::ToggleFace() {
     settings_.PIMIMAGE = Toggled(settings_.PIMIMAGE);
     PimImgDsp();
 }
 
-void TKokubanFormM::PimImgDsp() {
+void BoardWindow::PimImgDsp() {
     if (face_) face_->setVisible(settings_.PIMIMAGE == 1);
 }
 
-void TKokubanFormM::N12Click() {
+void BoardWindow::ToggleConditionsAtStart() {
     settings_.JK1ST_FLAG = settings_.JK1ST_FLAG != 0 ? 0 : 1;
     RefreshSettingDisplays();
 }
 
-void TKokubanFormM::N10Click() {
+void BoardWindow::TogglePartialSumAdd() {
     settings_.PartialSumAdd = Toggled(settings_.PartialSumAdd);
     RefreshSettingDisplays();
 }
 
-void TKokubanFormM::N11Click() {
+void BoardWindow::ToggleMulSplitZeros() {
     settings_.MulSplitZeros = Toggled(settings_.MulSplitZeros);
     FormPaint();
 }
 
-void TKokubanFormM::N15Click() {
+void BoardWindow::ToggleDivCancelZeros() {
     settings_.DivCancelZeros = Toggled(settings_.DivCancelZeros);
     FormPaint();
 }
 
-void TKokubanFormM::ResClick() {
+void BoardWindow::RestoreWindowBounds() {
     showNormal();
     move(rememberedBounds_.topLeft());
     resize(rememberedBounds_.size());
 }
 
-void TKokubanFormM::Z1Click() {
+void BoardWindow::MaximizeWindow() {
     rememberedBounds_ = QRect(pos(), size());
     showMaximized();
 }
 
-void TKokubanFormM::N3Click() {
+void BoardWindow::DefaultWindowBounds() {
     showNormal();
     move(kDefaultBounds.topLeft());
     resize(kDefaultBounds.size());
 }
 
-void TKokubanFormM::SokudoClick() {
+void BoardWindow::SokudoClick() {
     if (joukenShown_ == 1) return;
     EnsureCompanions();
-    jouken_->show();
+    conditions_->show();
     joukenShown_ = 1;
     board_->HomeDsp();
     AfterCommand();
 }
 
-void TKokubanFormM::OpenJoukenClick() {
+void BoardWindow::OpenJoukenClick() {
     PostKey(Qt::Key_J);
 }
 
-void TKokubanFormM::Y1Click() {
+void BoardWindow::PostStepModeKey() {
     PostKey(Qt::Key_Y);
 }
 
-void TKokubanFormM::ToggleJoukenSetForm() {
+void BoardWindow::ToggleConditionsWindow() {
     EnsureCompanions();
     if (joukenShown_ == 1) {
-        jouken_->hide();
+        conditions_->hide();
         joukenShown_ = 0;
         FormPaint();
         return;
     }
-    jouken_->show();
+    conditions_->show();
     joukenShown_ = 1;
 }
 
-void TKokubanFormM::Contents1Click() {
+void BoardWindow::ShowHelp() {
     if (!OpenHelpFile(HelpFilePath(appDir_))) {
         Message(QStringLiteral("pimm_30.chm が見あたりません。"), QStringLiteral("お知らせ"),
                 Icon::None);
     }
 }
 
-void TKokubanFormM::HomePage1Click() {
+void BoardWindow::ShowHomePage() {
     OpenHomePage();
 }
 
-void TKokubanFormM::Exit1Click() {
+void BoardWindow::Quit() {
     close();
 }

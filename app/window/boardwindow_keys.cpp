@@ -1,13 +1,11 @@
 // The key table carried out: typed keys, keys synthesised by the panel and the menus, and
 // keys that arrive while a drawing unfolds.
 
-#include "app/window/mainwindow.h"
-
-#include "windows/stepgoform.h"
+#include "app/window/boardwindow.h"
 
 #include "app/conditions.h"
 #include "app/window/boardwidget.h"
-#include "windows/joukensetform.h"
+#include "windows/stepdialog.h"
 
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
@@ -30,7 +28,7 @@ bool SpinBoxKey(const QObject* watched, int key, Qt::KeyboardModifiers modifiers
 
 } // namespace
 
-bool TKokubanFormM::eventFilter(QObject* watched, QEvent* event) {
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == boardWidget_ && event->type() == QEvent::Resize) {
         PlacePanel();
         board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
@@ -51,7 +49,7 @@ bool TKokubanFormM::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void TKokubanFormM::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+void BoardWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (player_->Playing()) {
         HandleKeyWhileDrawing(key, modifiers);
         return;
@@ -61,12 +59,12 @@ void TKokubanFormM::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Execute(ResolveKey(key, modifiers, context));
 }
 
-void TKokubanFormM::PostKey(int key) {
+void BoardWindow::PostKey(int key) {
     QMetaObject::invokeMethod(
         this, [this, key] { FormKeyDown(key, Qt::NoModifier); }, Qt::QueuedConnection);
 }
 
-void TKokubanFormM::WhenIdle(std::function<void()> command) {
+void BoardWindow::WhenIdle(std::function<void()> command) {
     if (player_->Playing()) {
         pending_.push_back(std::move(command));
         return;
@@ -74,7 +72,7 @@ void TKokubanFormM::WhenIdle(std::function<void()> command) {
     command();
 }
 
-void TKokubanFormM::HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifiers) {
+void BoardWindow::HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifiers) {
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
     if (plain && key == Qt::Key_Escape) {
         CancelDrawing();
@@ -90,26 +88,26 @@ void TKokubanFormM::HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifie
     }
 }
 
-void TKokubanFormM::StepGo() {
+void BoardWindow::StepGo() {
     if (!player_->AtGate()) return;
     if (settings_.STEPBEEP == 1) Beep();
     player_->Go();
 }
 
-void TKokubanFormM::CancelDrawing() {
+void BoardWindow::CancelDrawing() {
     if (settings_.STEPFLAG == 1) {
         // Leaving manual stepping: the drawing is recorded again without gates and shown
         // whole.
         settings_.STEPFLAG = 0;
         board_->State().StepDelay = 0;
         board_->FormPaint();
-        if (stepGo_) stepGo_->hide();
+        if (stepDialog_) stepDialog_->hide();
     }
     player_->Finish();
     RefreshSettingDisplays();
 }
 
-void TKokubanFormM::DrawingFinished() {
+void BoardWindow::DrawingFinished() {
     companionsHeld_ = false;
     UpdateCompanionsEnabled();
     boardWidget_->update();
@@ -121,7 +119,7 @@ void TKokubanFormM::DrawingFinished() {
     }
 }
 
-void TKokubanFormM::Execute(const KeyCommand& command) {
+void BoardWindow::Execute(const KeyCommand& command) {
     BoardState& b = board_->State();
     switch (command.action) {
     case KeyAction::None:
@@ -168,10 +166,10 @@ void TKokubanFormM::Execute(const KeyCommand& command) {
         IroChange();
         return;
     case KeyAction::LineBreakToggle:
-        Panel4Click();
+        ToggleLineBreak();
         return;
     case KeyAction::FontDialog:
-        Font1Click();
+        ChooseFont();
         return;
     case KeyAction::Bigger:
         MojiBigButtonClick();
@@ -180,7 +178,7 @@ void TKokubanFormM::Execute(const KeyCommand& command) {
         MojiSmallButtonClick();
         return;
     case KeyAction::ToggleConditions:
-        ToggleJoukenSetForm();
+        ToggleConditionsWindow();
         return;
     case KeyAction::Recalculate:
         board_->ReCalcButtonClick();
@@ -210,35 +208,35 @@ void TKokubanFormM::Execute(const KeyCommand& command) {
     AfterCommand();
 }
 
-void TKokubanFormM::AfterCommand() {
+void BoardWindow::AfterCommand() {
     player_->CatchUp();
     UpdateCompanionsEnabled();
     boardWidget_->update();
     RefreshSettingDisplays();
 }
 
-void TKokubanFormM::ToggleAndRepaint(int Settings::*flag) {
+void BoardWindow::ToggleAndRepaint(int Settings::*flag) {
     settings_.*flag = Toggled(settings_.*flag);
     FormPaint();
 }
 
-void TKokubanFormM::ChangePointMax(int delta) {
+void BoardWindow::ChangePointMax(int delta) {
     // Dividing until exact always goes to the 10th place; the place controls are hidden then.
-    if (settings_.SHOU_ITI == 2) return;
-    if (delta < 0 && settings_.SHOU_ITI == 1 && settings_.POINTMAX == 1) return;
+    if (settings_.SHOU_ITI == kShouUntilExact) return;
+    if (delta < 0 && settings_.SHOU_ITI == kShouRounding && settings_.POINTMAX == 1) return;
     settings_.POINTMAX = PointMaxAfter(settings_.POINTMAX, delta, settings_.SHOU_ITI);
     // The up-downs move with the place, and the next start reads the place from them.
     settings_.PNTDSPFLAG00 = settings_.POINTMAX;
     if (settings_.RENDOFLAG == 1) board_->ReCalcButtonClick();
 }
 
-void TKokubanFormM::ShowStepDelay() {
+void BoardWindow::ShowStepDelay() {
     const int delay = board_->State().StepDelay;
     panel_->ShowStepNumber(delay);
-    if (jouken_) jouken_->ShowStepTime(delay);
+    if (conditions_) conditions_->ShowStepTime(delay);
 }
 
-void TKokubanFormM::StepModeToggle() {
+void BoardWindow::StepModeToggle() {
     settings_.STEPFLAG = Toggled(settings_.STEPFLAG);
     settings_.AUTOSTEP = 0;
     if (player_->Playing()) return;
@@ -248,10 +246,10 @@ void TKokubanFormM::StepModeToggle() {
         settings_.AUTOSTEP = 0;
         settings_.STEPFLAG = 0;
     }
-    GB4Set();
+    ApplyStepSettings();
 }
 
-void TKokubanFormM::FormPaint() {
+void BoardWindow::FormPaint() {
     board_->FormPaint();
     AfterCommand();
 }

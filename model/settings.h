@@ -1,8 +1,6 @@
 #pragma once
 
-// Every user option, and the file pim_m30.ini that keeps 27 of them between runs.
-
-#include "app/inifile.h"
+// Every user option; 27 of them are kept between runs in the settings file.
 
 #include <QString>
 #include <QStringView>
@@ -12,11 +10,15 @@
 // The full-precision source that PaiText is cut from.
 inline constexpr char kPaiFullText[] = "3.14159265358979323846";
 
-inline constexpr QStringView kSettingsFileName = u"pim_m30.ini";
-// Shown to the user, followed by the path and the reason, when the settings cannot be saved.
-inline constexpr QStringView kSettingsSaveFailedText =
-    u"設定ファイル pim_m30.ini を保存できませんでした。";
-inline constexpr QStringView kSettingsSaveFailedTitle = u"お知らせ";
+// Height of the settings panel above the board; the board moves down by it while shown.
+inline constexpr int kPanelHeight = 65;
+
+// SHOU_ITI: how far a division's quotient is carried.
+enum QuotientCondition : int {
+    kShouToPlace = 0,    // to the given place, the remainder shown
+    kShouRounding = 1,   // rounded at the given place, one place fewer kept
+    kShouUntilExact = 2, // until it divides, at most to the 10th place
+};
 
 struct Settings {
     // Persisted; the field names are the keys of the file.
@@ -97,20 +99,6 @@ inline constexpr std::array<SettingKey, 27> kSettingKeys{{
     {"CURSOR", "CUR_SEC", &Settings::CUR_SEC, nullptr},
 }};
 
-// appDir is the program's folder; a missing trailing separator is supplied.
-QString SettingsFilePath(const QString& appDir);
-
-// Reads the file once. A missing or unreadable file, key or number gives that key's default;
-// the file is never created here.
-Settings LoadSettings(const QString& iniPath);
-
-// Writes all persisted keys into the file, keeping everything else it holds, and replaces it
-// atomically. An existing file that cannot be read is left alone and reported as a failure.
-SaveResult SaveSettings(const Settings& settings, const QString& iniPath);
-
 // The corrections made once after loading: a readable font size, a sane blink period, and the
 // board offset that follows the panel.
 void ApplyStartupCorrections(Settings& settings);
-
-// The text to show for a failed save: the message, the file's path and the system's reason.
-QString SettingsSaveFailedMessage(const QString& iniPath, const QString& reason);

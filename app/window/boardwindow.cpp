@@ -1,10 +1,10 @@
-#include "app/window/mainwindow.h"
+#include "app/window/boardwindow.h"
 
 #include "app/charsize.h"
 #include "app/conditions.h"
+#include "app/settingsfile.h"
 #include "app/window/boardwidget.h"
 #include "render/primitives.h"
-#include "windows/joukensetform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,7 +26,7 @@ constexpr int kJoukenFollowRight = 290;
 
 } // namespace
 
-TKokubanFormM::TKokubanFormM(const QString& settingsPath, QWidget* parent)
+BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), measurer_(this) {
     appDir_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     settingsPath_ = settingsPath.isEmpty() ? SettingsFilePath(appDir_) : settingsPath;
@@ -37,7 +37,7 @@ TKokubanFormM::TKokubanFormM(const QString& settingsPath, QWidget* parent)
     BoardState& b = board_->State();
     player_ = std::make_unique<StepPlayer>(board_->Screen(), [&b] { return b.StepDelay; });
     connect(player_.get(), &StepPlayer::Advanced, this, [this] { boardWidget_->update(); });
-    connect(player_.get(), &StepPlayer::Finished, this, &TKokubanFormM::DrawingFinished);
+    connect(player_.get(), &StepPlayer::Finished, this, &BoardWindow::DrawingFinished);
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -49,8 +49,8 @@ TKokubanFormM::TKokubanFormM(const QString& settingsPath, QWidget* parent)
     layout->addWidget(boardWidget_, 1);
     layout->addWidget(scrollBar_);
     setCentralWidget(central);
-    connect(scrollBar_, &QScrollBar::valueChanged, this, &TKokubanFormM::ScrollBarMoved);
-    connect(boardWidget_, &BoardWidget::LeftClicked, this, &TKokubanFormM::StepGo);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &BoardWindow::ScrollBarMoved);
+    connect(boardWidget_, &BoardWidget::LeftClicked, this, &BoardWindow::StepGo);
     connect(boardWidget_, &BoardWidget::WheelUp, this, [this] {
         if (!player_->Playing()) {
             board_->ScrollUp();
@@ -90,9 +90,9 @@ TKokubanFormM::TKokubanFormM(const QString& settingsPath, QWidget* parent)
     const QScreen* screen = QGuiApplication::primaryScreen();
     pageHeight_ = Trunc((screen ? screen->logicalDotsPerInchY() : 96.0) * 11.7);
 
-    timer1_.setInterval(settings_.CUR_SEC);
-    connect(&timer1_, &QTimer::timeout, this, &TKokubanFormM::Timer1Timer);
-    timer1_.start();
+    timer_.setInterval(settings_.CUR_SEC);
+    connect(&timer_, &QTimer::timeout, this, &BoardWindow::Tick);
+    timer_.start();
 
     panel_->ShowStepNumber(settings_.ENZANSPEED);
 
@@ -101,63 +101,62 @@ TKokubanFormM::TKokubanFormM(const QString& settingsPath, QWidget* parent)
     scrollBar_->setPageStep(50);
     scrollBar_->setValue(0);
 
-    SB7_dsp();
+    ShowShou0();
     PlacePanel();
-    Panel2dsp();
-    Panel4dsp();
+    ShowCarries();
+    ShowLineBreak();
     RendoDsp();
     panel_->ShowPlace(panel_->Place(), QuotientPlaceMinimum(settings_.SHOU_ITI));
 
     qApp->installEventFilter(this);
     board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
-    board_->R1Click();
+    board_->ClearBoard();
     player_->CatchUp();
 
     // The companions are made as soon as the board has been painted once, so that the board
     // is on screen without waiting for them.
-    connect(boardWidget_, &BoardWidget::FirstPainted, this, &TKokubanFormM::ShowCompanions,
+    connect(boardWidget_, &BoardWidget::FirstPainted, this, &BoardWindow::ShowCompanions,
             Qt::QueuedConnection);
 }
 
-TKokubanFormM::~TKokubanFormM() {
+BoardWindow::~BoardWindow() {
     qApp->removeEventFilter(this);
 }
 
-QString TKokubanFormM::SettingsPath() const {
+QString BoardWindow::SettingsPath() const {
     return settingsPath_;
 }
 
-void TKokubanFormM::BuildPanel() {
+void BoardWindow::BuildPanel() {
     panel_ = new SettingsPanel(boardWidget_);
     using Toggle = SettingsPanel::Toggle;
     connect(panel_, &SettingsPanel::ToggleClicked, this, [this](Toggle toggle) {
-        static constexpr void (TKokubanFormM::*clicks[])() = {
-            &TKokubanFormM::Panel2Click, &TKokubanFormM::Panel3Click, &TKokubanFormM::Panel4Click,
-            &TKokubanFormM::Panel6Click, &TKokubanFormM::Panel7Click};
+        static constexpr void (BoardWindow::*clicks[])() = {
+            &BoardWindow::ToggleCarries, &BoardWindow::ToggleBorrows, &BoardWindow::ToggleLineBreak,
+            &BoardWindow::ToggleLabels, &BoardWindow::ToggleReferenceLines};
         const auto click = clicks[static_cast<int>(toggle)];
         WhenIdle([this, click] { (this->*click)(); });
     });
-    auto idle = [this](void (TKokubanFormM::*command)()) {
+    auto idle = [this](void (BoardWindow::*command)()) {
         return [this, command] { WhenIdle([this, command] { (this->*command)(); }); };
     };
-    connect(panel_, &SettingsPanel::CloseClicked, this, idle(&TKokubanFormM::P1Click));
+    connect(panel_, &SettingsPanel::CloseClicked, this, idle(&BoardWindow::TogglePanel));
     connect(panel_, &SettingsPanel::ConditionsClicked, this, [this] { PostKey(Qt::Key_F6); });
-    connect(panel_, &SettingsPanel::Shou0Clicked, this, idle(&TKokubanFormM::SpeedButton7Click));
-    connect(panel_, &SettingsPanel::BiggerClicked, this, idle(&TKokubanFormM::MojiBigButtonClick));
-    connect(panel_, &SettingsPanel::SmallerClicked, this,
-            idle(&TKokubanFormM::MojiSmallButtonClick));
+    connect(panel_, &SettingsPanel::Shou0Clicked, this, idle(&BoardWindow::ToggleShou0));
+    connect(panel_, &SettingsPanel::BiggerClicked, this, idle(&BoardWindow::MojiBigButtonClick));
+    connect(panel_, &SettingsPanel::SmallerClicked, this, idle(&BoardWindow::MojiSmallButtonClick));
     connect(panel_, &SettingsPanel::ColourChosen, this,
-            [this](int index) { WhenIdle([this, index] { RadioGroup1Click(index); }); });
+            [this](int index) { WhenIdle([this, index] { ChooseColourScheme(index); }); });
     connect(panel_, &SettingsPanel::PlaceChosen, this,
-            [this](int position) { WhenIdle([this, position] { UpDown1Click(position); }); });
+            [this](int position) { WhenIdle([this, position] { ChoosePanelPlace(position); }); });
 }
 
-void TKokubanFormM::PlacePanel() {
+void BoardWindow::PlacePanel() {
     // The panel spans the board, over the strip that PanelOffset keeps free.
     panel_->setGeometry(0, 0, boardWidget_->width(), SettingsPanel::kDesignHeight);
 }
 
-void TKokubanFormM::ApplyWindowPalette() {
+void BoardWindow::ApplyWindowPalette() {
     QPalette boardPalette = centralWidget()->palette();
     boardPalette.setColor(QPalette::Window, QColor::fromRgb(board_->State().Colors.BoardColor));
     centralWidget()->setPalette(boardPalette);
@@ -166,29 +165,80 @@ void TKokubanFormM::ApplyWindowPalette() {
 
 // ---------------------------------------------------------------- conditions window
 
-void TKokubanFormM::CreateJoukenSetForm() {
-    jouken_ = new TJoukenSetFormM(*this);
-    jouken_->move(x() + width() - kJoukenFirstRight, y() + kJoukenTop + settings_.HARUFA);
-    jouken_->FormCreate();
+void BoardWindow::CreateConditionsWindow() {
+    conditions_ = new ConditionsWindow(this, settings_, board_->State(), *this);
+    ConnectConditionsWindow();
+    conditions_->move(x() + width() - kJoukenFirstRight, y() + kJoukenTop + settings_.HARUFA);
+    conditions_->FormCreate();
     joukenShown_ = 0;
 }
 
-void TKokubanFormM::PlaceJoukenSetForm() {
-    if (closing_ || !jouken_ || jouken_->windowState() != Qt::WindowNoState) return;
-    jouken_->move(x() + width() - kJoukenFollowRight, y() + kJoukenTop);
+// Direct connections: a control's action is over only once the board shows its effect.
+void BoardWindow::ConnectConditionsWindow() {
+    ConditionsWindow* window = conditions_;
+    connect(window, &ConditionsWindow::FontClicked, this, &BoardWindow::ChooseFont);
+    connect(window, &ConditionsWindow::HelpClicked, this, &BoardWindow::ShowHelp);
+    connect(window, &ConditionsWindow::BiggerClicked, this, &BoardWindow::MojiBigButtonClick);
+    connect(window, &ConditionsWindow::SmallerClicked, this, &BoardWindow::MojiSmallButtonClick);
+    connect(window, &ConditionsWindow::Hidden, this, [this] { SetJoukenShown(false); });
+    connect(window, &ConditionsWindow::OptionChanged, this, &BoardWindow::ShowConditionsOption);
+    connect(window, &ConditionsWindow::ColourChosen, this, &BoardWindow::ChooseColourScheme);
+    connect(window, &ConditionsWindow::StepSettingsChanged, this, &BoardWindow::ApplyStepSettings);
+    connect(window, &ConditionsWindow::QuotientConditionChanged, this,
+            &BoardWindow::ApplyQuotientCondition);
+    connect(window, &ConditionsWindow::PlaceChosen, this, &BoardWindow::SetQuotientPlace);
+    connect(window, &ConditionsWindow::ActionsFinished, this, &BoardWindow::RefreshSettingDisplays);
 }
 
-void TKokubanFormM::SetJoukenShown(bool shown) {
+void BoardWindow::ShowConditionsOption(ConditionsWindow::Option option) {
+    using Option = ConditionsWindow::Option;
+    switch (option) {
+    case Option::Carries:
+        ShowCarries();
+        FormPaint();
+        break;
+    case Option::Borrows:
+        ShowBorrows();
+        FormPaint();
+        break;
+    case Option::LineBreak:
+        KaigyouToggle();
+        ShowLineBreak();
+        break;
+    case Option::Rendo:
+        RendoDsp();
+        break;
+    case Option::ReferenceLines:
+        ShowReferenceLines();
+        break;
+    case Option::Labels:
+        ShowLabels();
+        FormPaint();
+        break;
+    case Option::MulSplitZeros:
+    case Option::DivCancelZeros:
+        FormPaint();
+        break;
+    }
+}
+
+void BoardWindow::PlaceConditionsWindow() {
+    if (closing_ || !conditions_ || conditions_->windowState() != Qt::WindowNoState) return;
+    conditions_->move(x() + width() - kJoukenFollowRight, y() + kJoukenTop);
+}
+
+void BoardWindow::SetJoukenShown(bool shown) {
     joukenShown_ = shown ? 1 : 0;
 }
 
-ShouJoukenBoxes TKokubanFormM::ShouJoukenBoxStates() const {
-    return jouken_ ? jouken_->Boxes() : ShouJoukenBoxes{};
+std::optional<ShouJoukenBoxes> BoardWindow::QuotientConditionBoxes() const {
+    if (!conditions_) return std::nullopt;
+    return conditions_->Boxes();
 }
 
 // ---------------------------------------------------------------- BoardHost
 
-void TKokubanFormM::Message(const QString& text, const QString& title, Icon icon) {
+void BoardWindow::Message(const QString& text, const QString& title, Icon icon) {
     QMessageBox box(icon == Icon::Exclamation   ? QMessageBox::Warning
                     : icon == Icon::Information ? QMessageBox::Information
                                                 : QMessageBox::NoIcon,
@@ -196,41 +246,41 @@ void TKokubanFormM::Message(const QString& text, const QString& title, Icon icon
     box.exec();
 }
 
-void TKokubanFormM::Beep() {
+void BoardWindow::Beep() {
     QApplication::beep();
 }
 
-void TKokubanFormM::SetCompanionsEnabled(bool enabled) {
+void BoardWindow::SetCompanionsEnabled(bool enabled) {
     // The companions stay disabled until the drawing has been unfolded, not only recorded.
     companionsHeld_ = !enabled || player_->Playing();
     UpdateCompanionsEnabled();
 }
 
-void TKokubanFormM::SetBusyPointer(bool busy) {
+void BoardWindow::SetBusyPointer(bool busy) {
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
 }
 
-int TKokubanFormM::ScrollBarPosition() const {
+int BoardWindow::ScrollBarPosition() const {
     return scrollBar_->value();
 }
 
-void TKokubanFormM::SetScrollBarPosition(int position) {
+void BoardWindow::SetScrollBarPosition(int position) {
     settingScroll_ = true;
     scrollBar_->setValue(position);
     settingScroll_ = false;
 }
 
-void TKokubanFormM::ScrollBarMoved(int) {
+void BoardWindow::ScrollBarMoved(int) {
     if (settingScroll_ || player_->Playing()) return;
     FormPaint();
 }
 
 // ---------------------------------------------------------------- timer
 
-void TKokubanFormM::Timer1Timer() {
+void BoardWindow::Tick() {
     // No tick reaches the board while a drawing unfolds, as if it ran inside one event.
     if (player_->Playing()) return;
     if (++faceTicks_ > 3) {
@@ -247,21 +297,21 @@ void TKokubanFormM::Timer1Timer() {
 
 // ---------------------------------------------------------------- window
 
-void TKokubanFormM::resizeEvent(QResizeEvent* event) {
+void BoardWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (closing_ || !board_) return;
     board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
     FollowWithCompanions();
 }
 
-void TKokubanFormM::moveEvent(QMoveEvent* event) {
+void BoardWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     FollowWithCompanions();
 }
 
-void TKokubanFormM::closeEvent(QCloseEvent* event) {
+void BoardWindow::closeEvent(QCloseEvent* event) {
     closing_ = 1;
-    timer1_.stop();
+    timer_.stop();
     player_->Finish();
     settings_.LEFT = x();
     settings_.TOP = y();

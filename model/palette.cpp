@@ -1,4 +1,4 @@
-#include "render/palette.h"
+#include "model/palette.h"
 
 namespace {
 

@@ -1,15 +1,4 @@
-#include "app/settings.h"
-
-#include <algorithm>
-
-namespace {
-
-constexpr int kMinFontSize = 10;
-constexpr int kMinCursorPeriod = 200;
-constexpr int kMaxCursorPeriod = 1000;
-constexpr int kPanelOffset = 65;
-
-} // namespace
+#include "app/settingsfile.h"
 
 QString SettingsFilePath(const QString& appDir) {
     QString path = appDir;
@@ -48,12 +37,6 @@ SaveResult SaveSettings(const Settings& settings, const QString& iniPath) {
         }
     }
     return ini.Save(iniPath);
-}
-
-void ApplyStartupCorrections(Settings& settings) {
-    settings.FONTSIZE = std::max(settings.FONTSIZE, kMinFontSize);
-    settings.CUR_SEC = std::clamp(settings.CUR_SEC, kMinCursorPeriod, kMaxCursorPeriod);
-    settings.HARUFA = settings.PANELFLAG == 1 ? kPanelOffset : 0;
 }
 
 QString SettingsSaveFailedMessage(const QString& iniPath, const QString& reason) {

@@ -1,4 +1,4 @@
-#include "windows/faceform.h"
+#include "windows/facewindow.h"
 
 #include "render/drawcontext.h"
 #include "windows/companionwindow.h"
@@ -46,7 +46,7 @@ const QImage& Get(const FaceBitmaps& bitmaps, FaceBitmap which) {
 class FaceImage : public QWidget {
 public:
     FaceImage(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
-        setObjectName(QStringLiteral("ImageN"));
+        setObjectName(QStringLiteral("Picture"));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -87,16 +87,16 @@ FaceBitmaps LoadFaceBitmaps(Notifier& notifier, const QString& folder) {
     return bitmaps;
 }
 
-TFaceS::TFaceS(QWidget* mainWindow, std::function<int()> panelOffset)
+FaceWindow::FaceWindow(QWidget* mainWindow, std::function<int()> panelOffset)
     : QWidget(mainWindow, kCompanionWindowFlags), mainWindow_(mainWindow),
       panelOffset_(std::move(panelOffset)), picture_(kPictureSize, QImage::Format_RGB32) {
-    setObjectName(QStringLiteral("FaceS"));
+    setObjectName(QStringLiteral("FaceWindow"));
     setWindowTitle(QStringLiteral("◇ピモリンだよ。<F4>"));
     resize(kClientSize);
     setMinimumSize(kMinimumSize);
     picture_.fill(Qt::black);
-    imageN_ = new FaceImage(picture_, this);
-    imageN_->setGeometry(rect());
+    image_ = new FaceImage(picture_, this);
+    image_->setGeometry(rect());
 
     applicationActivated_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -106,12 +106,12 @@ TFaceS::TFaceS(QWidget* mainWindow, std::function<int()> panelOffset)
     FormCreate();
 }
 
-bool TFaceS::LoadBitmaps(Notifier& notifier, const QString& folder) {
+bool FaceWindow::LoadBitmaps(Notifier& notifier, const QString& folder) {
     SetBitmaps(LoadFaceBitmaps(notifier, folder));
     return !bitmaps_.back().isNull();
 }
 
-void TFaceS::SetBitmaps(const FaceBitmaps& bitmaps) {
+void FaceWindow::SetBitmaps(const FaceBitmaps& bitmaps) {
     bitmaps_ = bitmaps;
     // Around a picture scaled into a window of other proportions the board's colour shows.
     const QImage& face = Get(bitmaps_, FaceBitmap::Face00);
@@ -119,10 +119,10 @@ void TFaceS::SetBitmaps(const FaceBitmaps& bitmaps) {
     palette.setColor(QPalette::Window, face.isNull() ? QColor(Qt::black) : face.pixelColor(0, 0));
     setPalette(palette);
     Draw(FaceBitmap::Face00, QPoint(0, 0));
-    imageN_->update();
+    image_->update();
 }
 
-void TFaceS::FormCreate() {
+void FaceWindow::FormCreate() {
     if (mainWindow_) {
         const QRect main = mainWindow_->frameGeometry();
         move(main.x() + main.width() - 180, main.y() + PanelOffset());
@@ -130,51 +130,51 @@ void TFaceS::FormCreate() {
     Draw(FaceBitmap::Face00, QPoint(0, 0));
 }
 
-void TFaceS::Draw(FaceBitmap bitmap, QPoint at) {
+void FaceWindow::Draw(FaceBitmap bitmap, QPoint at) {
     const QImage& image = Get(bitmaps_, bitmap);
     if (image.isNull()) return;
     QPainter painter(&picture_);
     painter.drawImage(at, image);
 }
 
-void TFaceS::VisemeDsp(int code) {
+void FaceWindow::VisemeDsp(int code) {
     Draw(FaceBitmap::Face00, QPoint(0, 0));
     for (const Viseme& v : kVisemes) {
         if (v.code == code) Draw(v.mouth, v.at);
     }
-    imageN_->update();
+    image_->update();
 }
 
-void TFaceS::EyeDsp(int state) {
+void FaceWindow::EyeDsp(int state) {
     if (state == 0) Draw(FaceBitmap::EyeClose, kEyes);
     if (state == 1) Draw(FaceBitmap::EyeOpen, kEyes);
     // At once, not later: a blink is shown while the thread waits.
-    imageN_->repaint();
+    image_->repaint();
 }
 
-void TFaceS::MabatakiDsp(int milliseconds) {
+void FaceWindow::MabatakiDsp(int milliseconds) {
     EyeDsp(0);
     if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
     EyeDsp(1);
 }
 
-void TFaceS::Animate(int visemeCode, int blinkMilliseconds) {
-    if (mainWindow_) move(x(), mainWindow_->frameGeometry().y() + PanelOffset() + 65);
+void FaceWindow::Animate(int visemeCode, int blinkMilliseconds) {
+    if (mainWindow_) move(x(), mainWindow_->frameGeometry().y() + PanelOffset() + kTalkingDrop);
     MabatakiDsp(blinkMilliseconds);
     VisemeDsp(visemeCode);
 }
 
-void TFaceS::changeEvent(QEvent* event) {
+void FaceWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
     QWidget::changeEvent(event);
 }
 
-void TFaceS::resizeEvent(QResizeEvent* event) {
-    imageN_->setGeometry(rect());
+void FaceWindow::resizeEvent(QResizeEvent* event) {
+    image_->setGeometry(rect());
     QWidget::resizeEvent(event);
 }
 
-void TFaceS::FormActivate() {
+void FaceWindow::FormActivate() {
     if (!mainWindow_) return;
     move(x(), mainWindow_->frameGeometry().y() + PanelOffset());
     if (applicationActivated_) ReturnFocusToBoard(mainWindow_);

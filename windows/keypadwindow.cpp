@@ -1,4 +1,4 @@
-#include "windows/inputform.h"
+#include "windows/keypadwindow.h"
 
 #include "windows/companionwindow.h"
 
@@ -42,24 +42,24 @@ constexpr QRect Wide(int x, int y) {
 
 // clang-format off
 const KeyButton kButtons[] = {
-    {"SpeedButton19", Key(4, 6), u"×", kRed, kOperatorPoints, u"", Action::Char, u'*'},
-    {"SpeedButton21", Key(33, 6), u"÷", kRed, kOperatorPoints, u"", Action::Char, u'/'},
-    {"SpeedButton18", Key(62, 6), u"＋", kRed, kOperatorPoints, u"", Action::Char, u'+'},
-    {"SpeedButton20", Key(91, 6), u"－", kRed, kOperatorPoints, u"", Action::Char, u'-'},
+    {"TimesButton", Key(4, 6), u"×", kRed, kOperatorPoints, u"", Action::Char, u'*'},
+    {"DivideButton", Key(33, 6), u"÷", kRed, kOperatorPoints, u"", Action::Char, u'/'},
+    {"PlusButton", Key(62, 6), u"＋", kRed, kOperatorPoints, u"", Action::Char, u'+'},
+    {"MinusButton", Key(91, 6), u"－", kRed, kOperatorPoints, u"", Action::Char, u'-'},
     {"BackSpaceButton", Key(120, 6), u"←", kBlue, kKeyPoints, u"字を一つ消して前にもどる",
      Action::BackSpace, 0},
-    {"SpeedButton7", Key(4, 35), u"７", kBlack, kKeyPoints, u"", Action::Char, u'7'},
-    {"SpeedButton8", Key(33, 35), u"８", kBlack, kKeyPoints, u"", Action::Char, u'8'},
-    {"SpeedButton17", Key(62, 35), u"９", kBlack, kKeyPoints, u"", Action::Char, u'9'},
-    {"SpeedButton6", Key(4, 64), u"４", kBlack, kKeyPoints, u"", Action::Char, u'4'},
-    {"SpeedButton9", Key(33, 64), u"５", kBlack, kKeyPoints, u"", Action::Char, u'5'},
-    {"SpeedButton16", Key(62, 64), u"６", kBlack, kKeyPoints, u"", Action::Char, u'6'},
-    {"SpeedButton4", Key(4, 93), u"１", kBlack, kKeyPoints, u"", Action::Char, u'1'},
-    {"SpeedButton10", Key(33, 93), u"２", kBlack, kKeyPoints, u"", Action::Char, u'2'},
-    {"SpeedButton15", Key(62, 93), u"３", kBlack, kKeyPoints, u"", Action::Char, u'3'},
-    {"SpeedButton3", Key(4, 122), u"０", kBlack, kKeyPoints, u"", Action::Char, u'0'},
-    {"TenInpButton", QRect(33, 122, 20, 25), u" ．", kRed, 16, u"", Action::Char, u'.'},
-    {"SpeedButton2", QRect(60, 122, 56, 25), u"円周率Ｐ", kBlack, 9, u"マウスは長めに押してね！",
+    {"SevenButton", Key(4, 35), u"７", kBlack, kKeyPoints, u"", Action::Char, u'7'},
+    {"EightButton", Key(33, 35), u"８", kBlack, kKeyPoints, u"", Action::Char, u'8'},
+    {"NineButton", Key(62, 35), u"９", kBlack, kKeyPoints, u"", Action::Char, u'9'},
+    {"FourButton", Key(4, 64), u"４", kBlack, kKeyPoints, u"", Action::Char, u'4'},
+    {"FiveButton", Key(33, 64), u"５", kBlack, kKeyPoints, u"", Action::Char, u'5'},
+    {"SixButton", Key(62, 64), u"６", kBlack, kKeyPoints, u"", Action::Char, u'6'},
+    {"OneButton", Key(4, 93), u"１", kBlack, kKeyPoints, u"", Action::Char, u'1'},
+    {"TwoButton", Key(33, 93), u"２", kBlack, kKeyPoints, u"", Action::Char, u'2'},
+    {"ThreeButton", Key(62, 93), u"３", kBlack, kKeyPoints, u"", Action::Char, u'3'},
+    {"ZeroButton", Key(4, 122), u"０", kBlack, kKeyPoints, u"", Action::Char, u'0'},
+    {"PointButton", QRect(33, 122, 20, 25), u" ．", kRed, 16, u"", Action::Char, u'.'},
+    {"PiButton", QRect(60, 122, 56, 25), u"円周率Ｐ", kBlack, 9, u"マウスは長めに押してね！",
      Action::Pi, 0},
     {"EqualButton", QRect(120, 122, 28, 25), u"＝", kRed, 18, u"キーボードでは<Enter>を押します。",
      Action::Char, u'='},
@@ -69,7 +69,7 @@ const KeyButton kButtons[] = {
      Action::Delete, 0},
     {"RecalcButton", Wide(91, 79), u"再計算Ｒ", kBlack, kCommandPoints, u"筆算をやり直す",
      Action::Recalc, 0},
-    {"SpeedButton1", Wide(91, 100), u"条件Ｊ", kBlack, kCommandPoints, u"条件設定ダイアログを開く",
+    {"ConditionsButton", Wide(91, 100), u"条件Ｊ", kBlack, kCommandPoints, u"条件設定ダイアログを開く",
      Action::Conditions, 0},
 };
 // clang-format on
@@ -101,15 +101,15 @@ QToolButton* MakeButton(const KeyButton& key, QWidget* parent) {
 
 } // namespace
 
-TInputFormM::TInputFormM(QWidget* mainWindow)
+KeypadWindow::KeypadWindow(QWidget* mainWindow)
     : QWidget(mainWindow, kCompanionWindowFlags), mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("InputFormM"));
+    setObjectName(QStringLiteral("KeypadWindow"));
     setWindowTitle(QStringLiteral("<入力パネル>　▼ Ｆ８ ▲"));
     setFixedSize(kClientSize);
     SetBackground(this, kGreen);
 
     panel_ = new QFrame(this);
-    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setObjectName(QStringLiteral("KeyPanel"));
     panel_->setGeometry(QRect(QPoint(0, 0), kClientSize));
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel_->setLineWidth(2);
@@ -138,7 +138,7 @@ TInputFormM::TInputFormM(QWidget* mainWindow)
                 JoukenButtonClick();
                 break;
             case Action::Pi:
-                SpeedButton2Click();
+                PiButtonClick();
                 break;
             }
         });
@@ -146,56 +146,56 @@ TInputFormM::TInputFormM(QWidget* mainWindow)
     FormCreate();
 }
 
-void TInputFormM::FormCreate() {
+void KeypadWindow::FormCreate() {
     if (mainWindow_) PlaceBeside(mainWindow_->frameGeometry(), 200);
 }
 
-void TInputFormM::PlaceBeside(const QRect& mainFrame, int leftFromRight) {
+void KeypadWindow::PlaceBeside(const QRect& mainFrame, int leftFromRight) {
     move(mainFrame.x() + mainFrame.width() - leftFromRight,
          mainFrame.y() + mainFrame.height() - 220);
 }
 
-void TInputFormM::CharButtonClick(QChar ch) {
+void KeypadWindow::CharButtonClick(QChar ch) {
     keypadInUse_ = 1;
     emit CharTyped(ch);
     ReturnFocusToBoard(mainWindow_);
 }
 
-void TInputFormM::BackSpaceButtonClick() {
+void KeypadWindow::BackSpaceButtonClick() {
     emit BackSpaceClicked();
     ReturnFocusToBoard(mainWindow_);
 }
 
-void TInputFormM::DeleteButtonClick() {
+void KeypadWindow::DeleteButtonClick() {
     emit DeleteClicked();
     ReturnFocusToBoard(mainWindow_);
 }
 
-void TInputFormM::HukkatuButtonClick() {
+void KeypadWindow::HukkatuButtonClick() {
     emit RestoreClicked();
     ReturnFocusToBoard(mainWindow_);
 }
 
-void TInputFormM::RecalcButtonClick() {
+void KeypadWindow::RecalcButtonClick() {
     emit RecalcClicked();
     ReturnFocusToBoard(mainWindow_);
 }
 
-void TInputFormM::JoukenButtonClick() {
+void KeypadWindow::JoukenButtonClick() {
     emit ConditionsClicked();
     ReturnFocusToBoard(mainWindow_);
 }
 
 // The pi key keeps the focus where it is: the P press it stands for goes to the board anyway.
-void TInputFormM::SpeedButton2Click() {
+void KeypadWindow::PiButtonClick() {
     emit PiClicked();
 }
 
-void TInputFormM::changeEvent(QEvent* event) {
+void KeypadWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) FormDeactivate();
     QWidget::changeEvent(event);
 }
 
-void TInputFormM::FormDeactivate() {
+void KeypadWindow::FormDeactivate() {
     keypadInUse_ = 0;
 }

@@ -11,6 +11,10 @@ class Notifier;
 // The mascot's pictures, in the order they are loaded.
 enum class FaceBitmap { Face00, MouthA, MouthI, MouthU, MouthE, MouthO, MouthN, EyeOpen, EyeClose };
 inline constexpr int kFaceBitmapCount = 9;
+
+// How far below the panel the face stands while it talks; the drop is the same whether the
+// panel is shown or not.
+inline constexpr int kTalkingDrop = 65;
 using FaceBitmaps = std::array<QImage, kFaceBitmapCount>;
 
 // Makes the pictures compiled into the program reachable under :/face/; safe to call again.
@@ -26,13 +30,13 @@ FaceBitmaps LoadFaceBitmaps(Notifier& notifier, const QString& folder = QStringL
 
 // The mascot face "◇ピモリンだよ。<F4>": a small window beside the board whose face
 // blinks and changes its mouth on the main window's timer, so that it seems to talk.
-class TFaceS : public QWidget {
+class FaceWindow : public QWidget {
     Q_OBJECT
 public:
     // mainWindow is the window the face stands beside and gives the focus back to;
-    // panelOffset gives the height of the main window's settings panel (0 or 65) at the
-    // time of asking. The face is not shown here: the owner shows it.
-    explicit TFaceS(QWidget* mainWindow = nullptr, std::function<int()> panelOffset = {});
+    // panelOffset gives the height of the main window's settings panel (0 or kPanelHeight)
+    // at the time of asking. The face is not shown here: the owner shows it.
+    explicit FaceWindow(QWidget* mainWindow = nullptr, std::function<int()> panelOffset = {});
 
     // LoadFaceBitmaps, then the base face is drawn.
     bool LoadBitmaps(Notifier& notifier, const QString& folder = QStringLiteral(":/face/"));
@@ -50,8 +54,8 @@ public:
     void EyeDsp(int state);
     // A blink: eyes closed for milliseconds (on the calling thread), then open again.
     void MabatakiDsp(int milliseconds);
-    // One step of the main window's animation: the face moves to 65 pixels below the
-    // panel, blinks for blinkMilliseconds and shows the mouth of visemeCode.
+    // One step of the main window's animation: the face moves down to kTalkingDrop below
+    // the panel, blinks for blinkMilliseconds and shows the mouth of visemeCode.
     void Animate(int visemeCode, int blinkMilliseconds = 100);
 
     // The picture as drawn now, at its own size (128 x 128).
@@ -70,6 +74,6 @@ private:
     std::function<int()> panelOffset_;
     FaceBitmaps bitmaps_;
     QImage picture_;
-    QWidget* imageN_ = nullptr;
+    QWidget* image_ = nullptr;
     bool applicationActivated_ = false;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+// The file pim_m30.ini that keeps 27 settings between runs.
+
+#include "app/inifile.h"
+#include "model/settings.h"
+
+#include <QString>
+#include <QStringView>
+
+inline constexpr QStringView kSettingsFileName = u"pim_m30.ini";
+// Shown to the user, followed by the path and the reason, when the settings cannot be saved.
+inline constexpr QStringView kSettingsSaveFailedText =
+    u"設定ファイル pim_m30.ini を保存できませんでした。";
+inline constexpr QStringView kSettingsSaveFailedTitle = u"お知らせ";
+
+// appDir is the program's folder; a missing trailing separator is supplied.
+QString SettingsFilePath(const QString& appDir);
+
+// Reads the file once. A missing or unreadable file, key or number gives that key's default;
+// the file is never created here.
+Settings LoadSettings(const QString& iniPath);
+
+// Writes all persisted keys into the file, keeping everything else it holds, and replaces it
+// atomically. An existing file that cannot be read is left alone and reported as a failure.
+SaveResult SaveSettings(const Settings& settings, const QString& iniPath);
+
+// The text to show for a failed save: the message, the file's path and the system's reason.
+QString SettingsSaveFailedMessage(const QString& iniPath, const QString& reason);
