@@ -11,6 +11,11 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
 )
 
+# CI also compiles the programs with Clang.
+if [ "${1:-}" = "--with-clang" ]; then
+  packages+=(clang)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
