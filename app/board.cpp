@@ -138,9 +138,7 @@ void Board::InputChar(QChar ch) {
         MojiDsp(d, tenX, pen_.PenY, b_.Colors.PointColor, m.DigitSize, '.');
         return;
     }
-    // The digit's square covers the point drawn into its cell, so the point comes back.
     MojiDsp(d, pen_.PenX, pen_.PenY, b_.Colors.DigitColor, m.DigitSize, ch.unicode());
-    if (ten == 1) MojiDsp(d, tenX, pen_.PenY, b_.Colors.PointColor, m.DigitSize, '.');
 }
 
 bool Board::KetaCheck() {

@@ -25,6 +25,18 @@ QString QuotientConditionText(int shouIti, int pointMax, bool remainderLeft) {
 
 namespace {
 
+// On this board a stroke through a 0 means a cancelled zero, so the half-width figures after
+// "=" come from a face whose zero has none (installed with the board's Japanese face).
+constexpr QStringView kAnswerFigureFace = u"IPAPGothic";
+
+void AnswerFiguresDsp(DrawContext& d, int x, int y, Rgb color, int size, const QString& figures) {
+    FontSpec& font = d.c.Font();
+    const QString boardFace = font.face;
+    font.face = kAnswerFigureFace.toString();
+    LabelDsp(d, x, y, color, size, figures);
+    font.face = boardFace;
+}
+
 // A whole remainder counts as much as a fractional one: 1 / 300000000000 does not come out
 // even although its remainder has no decimals.
 bool RemainderLeft(const QString& amari) {
@@ -49,13 +61,13 @@ int DrawAnswerLine(DrawContext& d, int x, int /*y*/, QString answer, const QStri
     const int bigSize = Trunc(1.2 * m.DigitSize);
     const int smallSize = Trunc(0.6 * m.DigitSize);
     d.c.FillRect(x, y, x + answer.size() * m.CellWidth, y + m.CellWidth, pal.BoardColor);
-    LabelDsp(d, x, y, pal.AnswerColor, bigSize, answer);
+    AnswerFiguresDsp(d, x, y, pal.AnswerColor, bigSize, answer);
 
     if (remainder != QStringLiteral("0")) {
         const int gap = Trunc(0.6 * m.DigitWidth);
         LabelDsp(d, d.c.PenX() + gap, y + m.CellHeight / 3, pal.AnswerColor, smallSize,
                  QStringLiteral("あまり"));
-        LabelDsp(d, d.c.PenX() + gap, y, pal.AnswerColor, bigSize, remainder);
+        AnswerFiguresDsp(d, d.c.PenX() + gap, y, pal.AnswerColor, bigSize, remainder);
     }
 
     const int underlineY = y + d.c.Measurer().PixelHeight(d.c.Font());

@@ -34,9 +34,24 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     op.text = text;
     op.font = font_;
     op.color = fontColor_;
+    const QSize extent = TextExtent(text);
+    if (text.size() == 1)
+        smallTexts_[text[0].unicode()].push_back({ops_.size(), QRect(op.from, extent)});
     ops_.push_back(std::move(op));
-    penX_ = x + TextWidth(text);
+    penX_ = x + extent.width();
     penY_ = y;
+}
+
+void Canvas::RewriteTextsCrossing(const QRect& area, QStringView text) {
+    if (text.size() != 1) return;
+    const auto found = smallTexts_.find(text[0].unicode());
+    if (found == smallTexts_.end()) return;
+    for (PlacedText& covered : found->second) {
+        if (!covered.box.intersects(area)) continue;
+        CanvasOp again = ops_[covered.op];
+        covered.op = ops_.size();
+        ops_.push_back(std::move(again));
+    }
 }
 
 void Canvas::MoveTo(int x, int y) {

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 // A font as the board asks for it; the face is mapped to an installed one by the device.
@@ -68,6 +69,9 @@ public:
 
     void FillRect(int x1, int y1, int x2, int y2, Rgb color);
     void TextOut(int x, int y, const QString& text);
+    // Records again, as they were, the texts equal to `text` whose box crosses `area`: what a
+    // fill has just covered comes back on top of it.
+    void RewriteTextsCrossing(const QRect& area, QStringView text);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 
@@ -85,6 +89,7 @@ public:
     // Starts a new list; the generation tells a player that its list was replaced.
     void Clear() {
         ops_.clear();
+        smallTexts_.clear();
         ++generation_;
     }
     int Generation() const { return generation_; }
@@ -99,5 +104,12 @@ private:
     int penX_ = 0;
     int penY_ = 0;
     std::vector<CanvasOp> ops_;
+    // Where each one-character text stands, so that a fill can find what it covers without
+    // measuring the whole list again.
+    struct PlacedText {
+        std::size_t op;
+        QRect box;
+    };
+    std::unordered_map<char16_t, std::vector<PlacedText>> smallTexts_;
     int generation_ = 0;
 };

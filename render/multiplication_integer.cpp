@@ -17,11 +17,17 @@ struct IntegerLayout {
     int setApart = 0; // zeros of both terms brought down into the product
 };
 
+// What the digit loop leaves: the product, ones first, and the row it stands on.
+struct ProductRow {
+    QString onesFirst;
+    int y = 0;
+};
+
 // One partial product per non-zero multiplier digit, each a row lower and a column further
 // left; a zero digit writes a single 0 in its column and its row goes on to the next
-// partial product. Returns the product of the digits taking part, ones first.
-QString MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm& b,
-                                 const IntegerLayout& at) {
+// partial product. Returns the product of the digits taking part and its row.
+ProductRow MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm& b,
+                                    const IntegerLayout& at) {
     const CellMetrics& m = d.m();
     const Palette& pal = d.pal();
     const int W = m.CellWidth;
@@ -63,7 +69,7 @@ QString MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm
         for (int c = 0; c < firstRowDigits; ++c)
             onesFirst += QChar(u'0' + grid.Total(c));
         d.pen.TopCol = firstRowDigits - 1;
-        return onesFirst;
+        return {onesFirst, at.baseY};
     }
 
     int sumY = Trunc(rowY + 1.2 * H);
@@ -85,11 +91,12 @@ QString MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulTerm
     const QString onesFirst =
         DrawColumnSums(d, grid, nA + nB, R, sumsY, {sumCarryY, pal.CarryColor});
     d.pen.TopCol = static_cast<int>(onesFirst.size()) - 1;
-    return onesFirst;
+    return {onesFirst, sumsY};
 }
 
-void DrawIntegerLabels(DrawContext& d, const MulTerm& a, const MulTerm& b,
-                       const IntegerLayout& at) {
+// productRowY: the row of the product, or 0 for a product of zero, written under the rule.
+void DrawIntegerLabels(DrawContext& d, const MulTerm& a, const MulTerm& b, const IntegerLayout& at,
+                       int productRowY) {
     if (d.s.QQ_FLAG != 1) return;
     const CellMetrics& m = d.m();
     const Rgb color = d.pal().DigitColor;
@@ -99,11 +106,12 @@ void DrawIntegerLabels(DrawContext& d, const MulTerm& a, const MulTerm& b,
     DrawMulLabel(d, d.pen.OpLabelX, Trunc(d.pen.OpLabelY + 1.1 * m.LineHeight), color,
                  kMultiplierLabel);
 
-    // Beside the first row under the rule, which is the product itself when the multiplier
-    // has a single digit before its zeros.
+    // Beside the product's row: the sums of the partial products, or the single partial
+    // product when the multiplier has one digit taking part.
     int productY = d.pen.PenY + m.CellHeight / 4;
     if (d.s.KURIAGARI == 1) productY = d.pen.PenY + m.CellHeight / 2 + m.CellHeight / 4;
     if (d.s.MulSplitZeros != 1 && b.sei.size() - b.trailZeros == 1) productY = at.baseY;
+    if (productRowY > 0) productY = productRowY;
     DrawMulLabel(d, d.pen.OpLabelX + m.CellWidth * std::min(a.setApart, b.setApart), productY,
                  color, kProductLabel);
 }
@@ -158,19 +166,20 @@ int DrawIntegerMultiplication(DrawContext& d) {
     LineDsp(d, R - (longerTerm + 2) * W, at.ruleY, R + (productIsZero ? W * at.setApart : 0),
             at.ruleY, 4, pal.RuleColor);
 
-    QString onesFirst = QStringLiteral("0");
+    ProductRow product{QStringLiteral("0"), 0};
     if (productIsZero) {
         MojiDsp(d, zeroX, at.ruleY + H / 2, pal.AnswerColor, m.DigitSize, 0);
     } else {
-        onesFirst = MultiplyDigitsTakingPart(d, a, b, at);
+        product = MultiplyDigitsTakingPart(d, a, b, at);
     }
+    QString& onesFirst = product.onesFirst;
 
     // Separates the set-apart zeros from the digits that were multiplied.
     if (split && d.s.SYOUPTLNDSP == 1) {
         DotLineDsp(d, R, at.termY, R, d.c.PenY() + at.room + H, pal.RuleColor);
     }
     StepSleep(d);
-    DrawIntegerLabels(d, a, b, at);
+    DrawIntegerLabels(d, a, b, at, product.y);
 
     std::reverse(onesFirst.begin(), onesFirst.end());
     WriteMultiplicationAnswer(d, NumTextNormalize(onesFirst + QString(at.setApart, u'0')));

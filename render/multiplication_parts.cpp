@@ -120,8 +120,8 @@ QString DrawColumnSums(DrawContext& d, const ProductGrid& grid, int places, int 
         d.pen.PenX = x;
         StepGate(d);
         if (d.s.KURIAGARI == 1 && carry > 0) {
-            CellDsp(d, Trunc(x - 1.4 * cm.DigitWidth), carries.y, carries.color, cm.CarrySize,
-                    carry, 0, 1);
+            NumberDsp(d, Trunc(x - 1.4 * cm.DigitWidth), carries.y, carries.color, cm.CarrySize,
+                      carry);
         }
         // The product is one place shorter than the block allows: nothing is written there.
         if (c == places - 1 && sum % 10 == 0) break;

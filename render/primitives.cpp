@@ -43,7 +43,7 @@ void CellDsp(DrawContext& d, int x, int y, Rgb color, int size, int ch, int stri
     if (ch == '.') {
         d.c.SetFontSize(Trunc(size * 0.3));
         d.c.SetFontColor(color);
-        d.c.TextOut(x, Trunc(y + m.CellHeight * 0.6), QStringLiteral("●"));
+        d.c.TextOut(x, Trunc(y + m.CellHeight * 0.6), kPointGlyph.toString());
         if (strike) {
             LineDsp(d, x, Trunc(y + m.CellWidth * 0.5), Trunc(x + m.CellWidth * 0.3),
                     Trunc(y + m.CellWidth * 0.8), 2, d.pal().PointStrikeColor);
@@ -53,6 +53,9 @@ void CellDsp(DrawContext& d, int x, int y, Rgb color, int size, int ch, int stri
 
     const int square = d.b.NyuryokuChu ? m.CellWidth : size;
     d.c.FillRect(x, y, x + square, y + square, d.pal().BoardColor);
+    // The point after the digit to the left reaches into this square; it is written again so
+    // that clearing the square never cuts a notch out of it.
+    d.c.RewriteTextsCrossing(QRect(x, y, square, square), kPointGlyph);
     d.c.SetFontSize(size);
     d.c.SetFontColor(color);
     d.c.TextOut(x, y, GlyphOf(ch));
@@ -67,6 +70,17 @@ void CellDsp(DrawContext& d, int x, int y, Rgb color, int size, int ch, int stri
 
 void MojiDsp(DrawContext& d, int x, int y, Rgb color, int size, int ch) {
     CellDsp(d, x, y, color, size, ch, 0, 0);
+}
+
+void NumberDsp(DrawContext& d, int x, int y, Rgb color, int size, int value) {
+    const QString digits = QString::number(value);
+    d.c.SetFontSize(size);
+    const int step = d.c.TextWidth(WideGlyph(0));
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const int cellsLeft = static_cast<int>(digits.size() - 1 - i);
+        CellDsp(d, x - cellsLeft * step, y, color, size, digits[i].unicode() - u'0', 0,
+                i == 0 ? 1 : 0);
+    }
 }
 
 void LineDsp(DrawContext& d, int x1, int y1, int x2, int y2, int width, Rgb color) {

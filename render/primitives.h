@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The decimal point as drawn: a dot of three tenths of the digit size.
+inline constexpr QStringView kPointGlyph = u"●";
+
 // A glyph argument is either a digit value 0..9 or a character code; 'z' is a struck 0.
 constexpr int kStruckZero = 'z';
 
@@ -19,6 +22,9 @@ QString WideGlyph(int ch);
 // point), and an optional diagonal stroke.
 void CellDsp(DrawContext& d, int x, int y, Rgb color, int size, int ch, int strike, int wait);
 void MojiDsp(DrawContext& d, int x, int y, Rgb color, int size, int ch);
+// A whole number in cells of `size`, its last digit at x: a column of many partial products
+// can carry 10 or more. Paused before its first digit, as one glyph would be.
+void NumberDsp(DrawContext& d, int x, int y, Rgb color, int size, int value);
 
 void LineDsp(DrawContext& d, int x1, int y1, int x2, int y2, int width, Rgb color);
 void WaitLineDsp(DrawContext& d, int x1, int y1, int x2, int y2, int width, Rgb color, int wait);

@@ -83,10 +83,11 @@ QString DrawRoundingMarks(DrawContext& d, const QString& shou, const QuotientRow
                         1);
             }
             if (change.movesPoint) {
-                // The point follows the changed ones digit, and the small figures get theirs.
+                // The small figures get their own point after the changed ones digit; the
+                // quotient's point already stands there on its row.
                 StepGate(d);
+                StepSleep(d);
                 const int pointX = placeX(change.place + 1);
-                CellDsp(d, pointX, row.y, pal.AidColor, m.DigitSize, '.', 0, 1);
                 CellDsp(d, pointX - Trunc(0.1 * m.CellWidth), smallY, pal.AidColor, smallSize, '.',
                         0, 0);
             }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QRandomGenerator>
 
 namespace {
@@ -141,7 +143,13 @@ TEST(Entry, PointIsDrawnEightTenthsOfACellRightOfTheLastDigit) {
     EXPECT_EQ(last.text, QStringLiteral("●"));
     // The next digit covers the cell with its square; the point is drawn again after it.
     f.Type("5");
-    EXPECT_EQ(f.board.Screen().Ops().back().text, QStringLiteral("●"));
+    const auto& ops = f.board.Screen().Ops();
+    const auto fill = std::find_if(ops.rbegin(), ops.rend(),
+                                   [](const CanvasOp& op) { return op.kind == CanvasOp::Fill; });
+    ASSERT_NE(fill, ops.rend());
+    EXPECT_TRUE(std::any_of(ops.rbegin(), fill, [](const CanvasOp& op) {
+        return op.kind == CanvasOp::Text && op.text == QStringLiteral("●");
+    }));
 }
 
 TEST(Entry, EqualsInManualModeHoldsTheCompanionsForTheDrawing) {
@@ -261,3 +269,41 @@ TEST(Entry, RandomKeySequencesKeepTheRecordConsistent) {
 }
 
 } // namespace
+
+// A digit's square is cleared before the digit is written; a point reaching into it (the
+// point after the digit to its left) must come back whole, however the drawing got there.
+TEST(Painting, PointsStayWholeWhenANeighbouringSquareIsCleared) {
+    const struct {
+        const char* keys;
+        int shouIti;
+        int pointMax;
+    } cases[] = {
+        {"0.25+0.75=", kShouToPlace, 0}, // struck zeros of the answer row
+        {"2/3=", kShouRounding, 2},      // struck quotient digits
+        {"1.96/1=", kShouRounding, 2},   // rounding that carries into the ones
+        {"12.5-0.75=", kShouToPlace, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        BoardFixture f;
+        f.s.SHOU_ITI = c.shouIti;
+        f.s.POINTMAX = c.pointMax;
+        f.Type(QString::fromLatin1(c.keys));
+        const auto& ops = f.board.Screen().Ops();
+        for (size_t i = 0; i < ops.size(); ++i) {
+            if (ops[i].kind != CanvasOp::Text || ops[i].text != QStringLiteral("●")) continue;
+            const QRect box(ops[i].from, f.measurer.Measure(ops[i].text, ops[i].font));
+            size_t lastCover = 0;
+            for (size_t j = i + 1; j < ops.size(); ++j) {
+                if (ops[j].kind == CanvasOp::Fill && ops[j].rect.intersects(box)) lastCover = j;
+            }
+            if (lastCover == 0) continue;
+            const bool back =
+                std::any_of(ops.begin() + lastCover, ops.end(), [&](const CanvasOp& op) {
+                    return op.kind == CanvasOp::Text && op.text == ops[i].text &&
+                           op.from == ops[i].from;
+                });
+            EXPECT_TRUE(back) << "point at " << ops[i].from.x() << "," << ops[i].from.y();
+        }
+    }
+}

@@ -104,16 +104,18 @@ TEST(QuotientCondition, RoundingUpWritesTheNewDigitsSmallAbove) {
     EXPECT_EQ(f.s.POINTMAX, 2);
 }
 
-TEST(QuotientCondition, RoundingUpCarriesThroughTheOnesAndMovesThePoint) {
+TEST(QuotientCondition, RoundingUpCarriesThroughTheOnesAndKeepsOnePoint) {
     // 9.96 rounded at the 2nd place is 10.0: the 9s become small 0s (the one past the
-    // point struck, it vanishes), a small 1 opens the tens, the point moves.
+    // point struck, it vanishes), a small 1 opens the tens; the quotient keeps its one point
+    // (a second one beside it read "9..9").
     LongDivision f;
     ASSERT_EQ(f.Divide("9.96/1", kShouRounding, 2), 1);
     EXPECT_EQ(f.Row(kShouY, 0, 2), "9d 9d 6d");
     EXPECT_EQ(f.Look(f.ColX(1) + 4, kSmallDigitY), "0d");
     EXPECT_EQ(f.Look(f.ColX(0) + 4, kSmallDigitY), "0D");
     EXPECT_EQ(f.Look(f.ColX(-1) + 4, kSmallDigitY), "1D");
-    EXPECT_EQ(f.PointLook(f.ColX(1), kShouY), "A");
+    EXPECT_EQ(f.PointLook(f.PointX(0), kShouY), "A");
+    EXPECT_EQ(f.PointLook(f.ColX(1), kShouY), "");
     EXPECT_EQ(f.out.KotaeText, "10");
 }
 

@@ -202,7 +202,8 @@ TEST_F(MultiplicationTest, IntegerLabelsNameTheTermsAndTheProduct) {
     EXPECT_EQ(labels[1].text, "←かける数");
     EXPECT_EQ(labels[1].from, QPoint(x, kY1 + 12 + 44));
     EXPECT_EQ(labels[2].text, "←積");
-    EXPECT_EQ(labels[2].from, QPoint(x, kRuleY + 30));
+    // Beside the product: the row of the column sums, not the first partial product.
+    EXPECT_EQ(labels[2].from, QPoint(x, kBaseY + kRowPitch + 48 + 30));
 
     // A one-digit multiplier: the product label stands on the product's row.
     Reset();
@@ -305,3 +306,16 @@ TEST_F(MultiplicationTest, TermsThatCannotConvertAreReportedAndNothingIsDrawn) {
 }
 
 } // namespace
+
+TEST_F(MultiplicationTest, ColumnSumsCarryingTenOrMoreWriteTheNumber) {
+    // Eleven partial products of nines: columns near the middle carry 10.
+    ASSERT_EQ(Run("99999999999*99999999999"), 1);
+    for (const CanvasOp& op : f->c.Ops())
+        EXPECT_NE(op.text, QStringLiteral("□"));
+    int tens = 0;
+    for (const CanvasOp& op : TextsOf(kCarrySize, kDistinct.CarryColor)) {
+        if (op.text == QStringLiteral("０")) ++tens;
+    }
+    EXPECT_GE(tens, 2);
+    EXPECT_EQ(f->out.KotaeText, "9999999999800000000001");
+}

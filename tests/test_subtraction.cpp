@@ -460,8 +460,13 @@ TEST(Subtraction, PacedDrawingPausesBeforeEveryDifferenceDigit) {
     for (size_t i = 0; i < ops.size(); ++i) {
         if (ops[i].kind == CanvasOp::Text && ops[i].from.y() == kDecimalDifferenceY &&
             ops[i].font.size == 40) {
-            ASSERT_GE(i, 2u);
-            EXPECT_EQ(ops[i - 2].kind, CanvasOp::Pause) << i; // the pause, then the fill
+            // The pause, then the fill (and a point it reached into, written again).
+            size_t fill = i - 1;
+            while (fill > 0 && ops[fill].kind == CanvasOp::Text && ops[fill].text == u"●")
+                --fill;
+            ASSERT_GE(fill, 1u);
+            EXPECT_EQ(ops[fill].kind, CanvasOp::Fill) << i;
+            EXPECT_EQ(ops[fill - 1].kind, CanvasOp::Pause) << i;
         }
     }
 }
