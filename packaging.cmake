@@ -21,11 +21,12 @@ set(CPACK_PACKAGE_VENDOR "hissan 開発チーム")
 set(CPACK_PACKAGE_CONTACT "hissan developers <hissan@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching calculator for written column arithmetic")
 set(CPACK_PACKAGE_DESCRIPTION
-    "hissan draws, on a window styled as a school blackboard or a whiteboard, the whole\n"
-    "written column calculation of Japanese primary school (hissan) for an expression of\n"
-    "two decimal numbers: carries and borrows, partial products, the long-division bracket\n"
-    "with quotient and remainder, and the answer, step by step if wished. The package also\n"
-    "holds hissan-render, which draws a calculation to PNG, SVG or PDF without a window.")
+    "hissan draws, on a window styled as a school blackboard or a whiteboard,\n"
+    "the whole written column calculation of Japanese primary school (hissan)\n"
+    "for an expression of two decimal numbers: carries and borrows, partial\n"
+    "products, the long-division bracket with quotient and remainder, and the\n"
+    "answer, step by step if wished. The package also holds hissan-render,\n"
+    "which draws a calculation to PNG, SVG or PDF without a window.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
