@@ -7,6 +7,8 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/debian
   DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog VERBATIM)
 add_custom_target(hissan_package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+# A build of just the programs (scripts/run.sh) must still be installable.
+add_dependencies(hissan hissan_package_docs hissan_manpages)
 install(FILES resources/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -12,6 +12,11 @@ packages=(
   desktop-file-utils appstream man-db dpkg-dev lintian
 )
 
+# CI also compiles the programs with Clang.
+if [ "${1:-}" = "--with-clang" ]; then
+  packages+=(clang)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -47,8 +47,9 @@ void BoardWindow::CreateFaceAndKeypad() {
         {&KeypadWindow::RestoreClicked, KeyAction::Restore},
         {&KeypadWindow::RecalcClicked, KeyAction::Recalculate},
     };
-    for (const auto& [signal, action] : commands) {
-        connect(keypad_, signal, this, [this, action] {
+    for (const auto& command : commands) {
+        const KeyAction action = command.second;
+        connect(keypad_, command.first, this, [this, action] {
             WhenIdle([this, action] { Execute({action, {}}); });
         });
     }
