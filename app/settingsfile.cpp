@@ -1,5 +1,8 @@
 #include "app/settingsfile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QString SettingsFilePath(const QString& appDir) {
     QString path = appDir;
     if (!path.isEmpty() && !path.endsWith(u'/')) path += u'/';
@@ -41,4 +44,38 @@ SaveResult SaveSettings(const Settings& settings, const QString& iniPath) {
 
 QString SettingsSaveFailedMessage(const QString& iniPath, const QString& reason) {
     return kSettingsSaveFailedText.toString() + u'\n' + iniPath + u'\n' + reason;
+}
+
+namespace {
+
+bool CanWriteFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+// QSaveFile puts its temporary file beside the target, so the folder must be writable too.
+bool CanReplace(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isWritable() && CanWriteFolder(info.absolutePath());
+}
+
+} // namespace
+
+SettingsLocation ChooseSettingsLocation(const QString& appDir, const QString& configDir) {
+    const QString besideProgram = SettingsFilePath(appDir);
+    const bool exists = QFileInfo::exists(besideProgram);
+    if (exists ? CanReplace(besideProgram) : CanWriteFolder(appDir)) {
+        return {besideProgram, besideProgram};
+    }
+    const QString userFile = SettingsFilePath(configDir);
+    if (exists && !QFileInfo::exists(userFile)) return {besideProgram, userFile};
+    return {userFile, userFile};
+}
+
+SaveResult SaveSettingsMakingFolder(const Settings& settings, const QString& iniPath) {
+    const QString folder = QFileInfo(iniPath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return SaveResult{false, QStringLiteral("フォルダ %1 を作成できません。").arg(folder)};
+    }
+    return SaveSettings(settings, iniPath);
 }

@@ -27,3 +27,20 @@ SaveResult SaveSettings(const Settings& settings, const QString& iniPath);
 
 // The text to show for a failed save: the message, the file's path and the system's reason.
 QString SettingsSaveFailedMessage(const QString& iniPath, const QString& reason);
+
+// Where the settings are read at start and written at close.
+struct SettingsLocation {
+    QString readPath;
+    QString writePath;
+};
+
+// The file beside the program (appDir) when it is there and can be replaced, or when it is
+// missing and that folder can be written: a copy unpacked into a folder of its own keeps its
+// settings with it. Otherwise, as for a program installed where users cannot write, the file
+// in configDir, the user's configuration folder; until that one exists, a file beside the
+// program that cannot be replaced still gives the starting values.
+SettingsLocation ChooseSettingsLocation(const QString& appDir, const QString& configDir);
+
+// SaveSettings, after making the file's folder when it is missing (the configuration folder
+// of a first run).
+SaveResult SaveSettingsMakingFolder(const Settings& settings, const QString& iniPath);

@@ -59,7 +59,8 @@ TEST(About, IsModalAndClosesWithItsButtonOrEnter) {
         CloseAboutBox(byEnter, &texts);
         AboutDialog::ShowModal(nullptr); // returns only once the box is closed
         EXPECT_TRUE(texts.startsWith(QStringLiteral("バージョン情報|"))) << texts.toStdString();
-        for (const char* part : {"hissan", "3.01", "hissan 開発チーム", "《筆算 計算器》"})
+        for (const char* part :
+             {"hissan", "3.01", "hissan 開発チーム", "《筆算 計算器》", "GPL-3.0-or-later"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(part))) << part;
     }
 }

@@ -126,22 +126,41 @@ TEST_P(UsageErrors, ExitWithOneAndShowTheUsage) {
 
 INSTANTIATE_TEST_SUITE_P(
     RenderTool, UsageErrors,
-    ::testing::Values(UsageCase{{"--bogus", "1+1="}, "unknown option"},
-                      UsageCase{{"--set", "NOSUCHKEY=1", "1+1="}, "unknown settings key"},
-                      UsageCase{{"--set", "POINTMAX=two", "1+1="}, "whole number"},
-                      UsageCase{{"--set", "POINTMAX=11", "1+1="}, "0..10"},
-                      UsageCase{{"--set", "POINTMAX"}, "KEY=VALUE"},
-                      UsageCase{{"--png"}, "needs a value"},
-                      UsageCase{{"--width", "0", "1+1="}, "--width"},
-                      UsageCase{{"--answer"}, "no expression"},
-                      UsageCase{{"3a+5="}, "is not a key"},
-                      UsageCase{{"--ini", "/nonexistent/pim_m30.ini", "1+1="}, "does not exist"}));
+    ::testing::Values(
+        UsageCase{{"--bogus", "1+1="}, "unknown option"},
+        UsageCase{{"--set", "NOSUCHKEY=1", "1+1="}, "unknown settings key"},
+        UsageCase{{"--set", "POINTMAX=two", "1+1="}, "whole number"},
+        UsageCase{{"--set", "POINTMAX=11", "1+1="}, "0..10"},
+        UsageCase{{"--set", "POINTMAX"}, "KEY=VALUE"}, UsageCase{{"--png"}, "needs a value"},
+        UsageCase{{"--answer=yes", "1+1="}, "--answer takes no value"},
+        UsageCase{{"-x", "1+1="}, "unknown option \"-x\""},
+        UsageCase{{"--width", "5", "--bogus=1", "1+1="}, "unknown option \"--bogus\""},
+        UsageCase{{"--width", "0", "1+1="}, "--width"}, UsageCase{{"--answer"}, "no expression"},
+        UsageCase{{"3a+5="}, "is not a key"},
+        UsageCase{{"--ini", "/nonexistent/pim_m30.ini", "1+1="}, "does not exist"}));
 
 TEST(RenderTool, HelpGoesToStandardOutput) {
     const ToolRun run = RenderTool({QStringLiteral("--help")});
     EXPECT_EQ(run.status, 0) << Describe(run);
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: hissan-render"))) << Describe(run);
     EXPECT_TRUE(run.out.contains(QStringLiteral("PaiKeta"))) << Describe(run);
+}
+
+TEST(RenderTool, VersionGoesToStandardOutput) {
+    const ToolRun run = RenderTool({QStringLiteral("--version")});
+    EXPECT_EQ(run.status, 0) << Describe(run);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^hissan-render \\d+\\.\\d+\\.\\d+\n$"))
+                    .match(run.out)
+                    .hasMatch())
+        << Describe(run);
+}
+
+// Everything after "--" is the expression, even what looks like an option.
+TEST(RenderTool, DoubleDashEndsTheOptions) {
+    const ToolRun run = RenderTool({QStringLiteral("--answer"), QStringLiteral("--"),
+                                    QStringLiteral("12"), QStringLiteral("+3=")});
+    EXPECT_EQ(run.status, 0) << Describe(run);
+    EXPECT_EQ(run.out, QStringLiteral("15\n")) << Describe(run);
 }
 
 TEST(RenderTool, RoundingNeedsADecimalPlaceWhereverItIsNamed) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr QSize kClientSize(193, 129);
+constexpr QSize kClientSize(193, 171);
 constexpr int kBandHeight = 73;
 constexpr QRgb kPaleYellow = 0xFFFFE1;
 constexpr QRgb kBand = 0xCDEBFF;
@@ -36,6 +36,11 @@ const Text kTexts[] = {
     {"MakerName", {46, 79, 142, 16}, u"hissan 開発チーム", kGreen, 9, true, false},
     {"MinorVersion", {46, 100, 70, 16}, u"3.01.0", kBlack, 8, false, false},
 };
+
+// The licence under which the program may be shared and changed.
+constexpr QRect kLicenceGeometry(8, 128, 178, 38);
+constexpr char16_t kLicenceText[] =
+    u"GNU GPL 第3版以降 (GPL-3.0-or-later) のもとで自由に再配布・改変できます。無保証です。";
 
 void SetColors(QWidget* widget, QRgb background) {
     QPalette palette = widget->palette();
@@ -86,6 +91,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
         palette.setColor(QPalette::WindowText, QColor::fromRgb(t.color));
         label->setPalette(palette);
     }
+
+    auto* licence = new QLabel(QString::fromUtf16(kLicenceText), this);
+    licence->setObjectName(QStringLiteral("Licence"));
+    licence->setGeometry(kLicenceGeometry);
+    licence->setWordWrap(true);
+    QFont small = licence->font();
+    small.setPointSize(7);
+    licence->setFont(small);
 
     auto* ok = new QPushButton(QStringLiteral("Ｏ Ｋ"), this);
     ok->setObjectName(QStringLiteral("OkButton"));

@@ -1,6 +1,8 @@
 #include "app/window/boardwindow.h"
+#include "hissan_appinfo.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +11,8 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <cstdio>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -63,9 +67,46 @@ bool TakeLock(QLockFile& lock) {
     return false;
 }
 
+// --help and --version are answered before anything else: no display is needed, no window
+// opens and the single-instance lock stays free, so they work beside a running copy. Every
+// other argument is left to Qt (-platform, -style and the like).
+std::optional<int> AnswerInformationOptions(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // Qt's single-dash words stay whole: "-reverse" is not "-r -e -v ...".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({help, version});
+    parser.parse(args);
+    QString text;
+    if (parser.isSet(help)) {
+        text = QStringLiteral(
+            "Usage: hissan [options]\n"
+            "\n"
+            "筆算計算器: type an expression such as 123*45 and Enter, and the board draws the\n"
+            "written column calculation. F1 opens the manual.\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help     show this text and exit\n"
+            "  -v, --version  show the version and exit\n"
+            "\n"
+            "Qt's own options, such as -platform or -style, are passed on to Qt.\n");
+    } else if (parser.isSet(version)) {
+        text = QStringLiteral("hissan %1\n").arg(QLatin1String(kAppVersion));
+    } else {
+        return std::nullopt;
+    }
+    std::fputs(text.toUtf8().constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = AnswerInformationOptions(argc, argv)) return *answered;
     QApplication app(argc, argv);
 
     // One copy at a time. A lock left by a crashed run names a dead process and is taken

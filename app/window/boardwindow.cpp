@@ -4,14 +4,17 @@
 #include "app/conditions.h"
 #include "app/settingsfile.h"
 #include "app/window/boardwidget.h"
+#include "hissan_appinfo.h"
 #include "render/primitives.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -24,13 +27,31 @@ constexpr int kJoukenTop = 230;
 constexpr int kJoukenFirstRight = 270;
 constexpr int kJoukenFollowRight = 290;
 
+// Every window of the program shows the blackboard icon, and the desktop matches the
+// running program to its launcher entry by the application id.
+void ShowProgramIcon() {
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    QIcon icon;
+    for (const char* file :
+         {":/icons/hissan.svg", ":/icons/hissan-48.png", ":/icons/hissan-256.png"}) {
+        if (QFile::exists(QLatin1String(file))) icon.addFile(QLatin1String(file));
+    }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 } // namespace
 
 BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), measurer_(this) {
+    ShowProgramIcon();
     appDir_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    settingsPath_ = settingsPath.isEmpty() ? SettingsFilePath(appDir_) : settingsPath;
-    settings_ = LoadSettings(settingsPath_);
+    const SettingsLocation where =
+        settingsPath.isEmpty()
+            ? ChooseSettingsLocation(
+                  appDir_, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+            : SettingsLocation{settingsPath, settingsPath};
+    settingsPath_ = where.writePath;
+    settings_ = LoadSettings(where.readPath);
     ApplyStartupCorrections(settings_);
 
     board_ = std::make_unique<Board>(settings_, division_, *this, measurer_);
@@ -317,7 +338,7 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     settings_.TOP = y();
     settings_.HEIGHT = height();
     settings_.WIDTH = width();
-    const SaveResult result = SaveSettings(settings_, SettingsPath());
+    const SaveResult result = SaveSettingsMakingFolder(settings_, SettingsPath());
     if (!result.ok) {
         QMessageBox::information(this, kSettingsSaveFailedTitle.toString(),
                                  SettingsSaveFailedMessage(SettingsPath(), result.reason));

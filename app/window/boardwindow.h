@@ -29,14 +29,15 @@ class StepDialog;
 class BoardWindow : public QMainWindow, public BoardHost {
     Q_OBJECT
 public:
-    // settingsPath: the settings file; empty means pim_m30.ini beside the executable.
+    // settingsPath: the settings file; empty means pim_m30.ini beside the executable or in the
+    // user's configuration folder (see ChooseSettingsLocation).
     explicit BoardWindow(const QString& settingsPath = QString(), QWidget* parent = nullptr);
     ~BoardWindow() override;
 
     Board& board() { return *board_; }
     Settings& settings() { return settings_; }
     StepPlayer& player() { return *player_; }
-    QString SettingsPath() const;
+    QString SettingsPath() const; // where the settings are written at close
     SettingsPanel* Panel() const { return panel_; }
     ConditionsWindow* Conditions() const { return conditions_; }
     const MainMenus& Menus() const { return menus_; }

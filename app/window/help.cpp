@@ -5,9 +5,14 @@
 #include <QUrl>
 
 QString HelpFilePath(const QString& appDir) {
-    QString path = appDir;
-    if (!path.isEmpty() && !path.endsWith(u'/')) path += u'/';
-    return path + QStringLiteral("help/index.html");
+    QString dir = appDir;
+    if (!dir.isEmpty() && !dir.endsWith(u'/')) dir += u'/';
+    const QString beside = dir + QStringLiteral("help/index.html");
+    const QString installed = dir + QStringLiteral("../share/hissan/help/index.html");
+    if (!QFileInfo(beside).isFile() && QFileInfo(installed).isFile()) {
+        return QFileInfo(installed).absoluteFilePath();
+    }
+    return beside;
 }
 
 bool OpenHelpFile(const QString& path) {

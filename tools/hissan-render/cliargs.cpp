@@ -3,33 +3,10 @@
 #include "tools/hissan-render/exporters.h"
 #include "tools/hissan-render/keys.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace {
-
-enum class Opt { Set, Ini, Png, Svg, Pdf, Ops, Width, Height, Answer, Help };
-
-struct OptionRule {
-    const char* name;
-    Opt opt;
-    bool takesValue;
-};
-
-constexpr OptionRule kOptions[] = {
-    {"--set", Opt::Set, true},        {"--ini", Opt::Ini, true},
-    {"--png", Opt::Png, true},        {"--svg", Opt::Svg, true},
-    {"--pdf", Opt::Pdf, true},        {"--ops", Opt::Ops, true},
-    {"--width", Opt::Width, true},    {"--height", Opt::Height, true},
-    {"--answer", Opt::Answer, false}, {"--help", Opt::Help, false},
-    {"-h", Opt::Help, false},
-};
-
-const OptionRule* FindOption(const QString& name) {
-    for (const OptionRule& rule : kOptions) {
-        if (name == QLatin1String(rule.name)) return &rule;
-    }
-    return nullptr;
-}
 
 // A size in screen pixels; returns 0 after setting error.
 int ParseSide(const QString& name, const QString& value, QString& error) {
@@ -54,49 +31,38 @@ QString CheckIni(const QString& path) {
     return {};
 }
 
-// Stores one option; returns the complaint, if any.
-QString Take(const OptionRule& rule, const QString& value, CliParse& out) {
-    RenderOptions& o = out.options;
-    QString error;
-    switch (rule.opt) {
-    case Opt::Set: {
-        const qsizetype equal = value.indexOf(u'=');
-        if (equal <= 0) return QStringLiteral("--set needs KEY=VALUE, not \"%1\"").arg(value);
-        const SettingOverride override{value.left(equal).trimmed(), value.mid(equal + 1)};
-        error = CheckOverride(override);
-        if (error.isEmpty()) o.overrides.push_back(override);
-        break;
-    }
-    case Opt::Ini:
-        error = CheckIni(value);
-        o.iniPath = value;
-        break;
-    case Opt::Png:
-        o.pngPath = value;
-        break;
-    case Opt::Svg:
-        o.svgPath = value;
-        break;
-    case Opt::Pdf:
-        o.pdfPath = value;
-        break;
-    case Opt::Ops:
-        o.opsPath = value;
-        break;
-    case Opt::Width:
-        o.width = ParseSide(QLatin1String(rule.name), value, error);
-        break;
-    case Opt::Height:
-        o.height = ParseSide(QLatin1String(rule.name), value, error);
-        break;
-    case Opt::Answer:
-        o.answer = true;
-        break;
-    case Opt::Help:
-        out.outcome = CliParse::Outcome::Help;
-        break;
-    }
+QString CheckSet(const QString& value, std::vector<SettingOverride>& overrides) {
+    const qsizetype equal = value.indexOf(u'=');
+    if (equal <= 0) return QStringLiteral("--set needs KEY=VALUE, not \"%1\"").arg(value);
+    const SettingOverride override{value.left(equal).trimmed(), value.mid(equal + 1)};
+    QString error = CheckOverride(override);
+    if (error.isEmpty()) overrides.push_back(override);
     return error;
+}
+
+QString Dashed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The parser's own complaints are worded for people who know its internals; these say which
+// option and what it lacks. Only the arguments before "--" can be options.
+QString Complaint(const QCommandLineParser& parser, const QStringList& args,
+                  const QStringList& valueOptions) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QStringLiteral("unknown option \"%1\"").arg(Dashed(parser.unknownOptionNames()[0]));
+    }
+    for (qsizetype i = 0; i < args.size() && args.at(i) != QStringLiteral("--"); ++i) {
+        const QString& arg = args.at(i);
+        if (!arg.startsWith(QStringLiteral("--"))) continue;
+        const qsizetype equal = arg.indexOf(u'=');
+        const QString name = arg.mid(2, equal > 0 ? equal - 2 : -1);
+        const bool takesValue = valueOptions.contains(name);
+        if (takesValue && equal < 0 && i + 1 == args.size()) {
+            return QStringLiteral("--%1 needs a value").arg(name);
+        }
+        if (!takesValue && equal > 0) return QStringLiteral("--%1 takes no value").arg(name);
+    }
+    return parser.errorText();
 }
 
 CliParse Refuse(const QString& error) {
@@ -109,45 +75,61 @@ CliParse Refuse(const QString& error) {
 } // namespace
 
 CliParse ParseArgs(const QStringList& args) {
-    CliParse out;
-    QString expression;
-    bool haveExpression = false;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (optionsEnded || !arg.startsWith(u'-') || arg == QStringLiteral("-")) {
-            expression += arg;
-            haveExpression = true;
-            continue;
-        }
-        if (arg == QStringLiteral("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        const qsizetype equal = arg.indexOf(u'=');
-        const QString name = equal > 0 ? arg.left(equal) : arg;
-        const OptionRule* rule = FindOption(name);
-        if (!rule) return Refuse(QStringLiteral("unknown option \"%1\"").arg(name));
-        QString value;
-        if (rule->takesValue) {
-            if (equal > 0) {
-                value = arg.mid(equal + 1);
-            } else if (i + 1 < args.size()) {
-                value = args.at(++i);
-            } else {
-                return Refuse(QStringLiteral("%1 needs a value").arg(name));
-            }
-        } else if (equal > 0) {
-            return Refuse(QStringLiteral("%1 takes no value").arg(name));
-        }
-        if (QString error = Take(*rule, value, out); !error.isEmpty()) return Refuse(error);
-    }
-    if (out.outcome == CliParse::Outcome::Help) return out;
-    if (!haveExpression) return Refuse(QStringLiteral("no expression given"));
+    const QStringList valueOptions{QStringLiteral("set"),   QStringLiteral("ini"),
+                                   QStringLiteral("png"),   QStringLiteral("svg"),
+                                   QStringLiteral("pdf"),   QStringLiteral("ops"),
+                                   QStringLiteral("width"), QStringLiteral("height")};
+    QCommandLineParser parser;
+    for (const QString& name : valueOptions)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    const QCommandLineOption answer(QStringLiteral("answer"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({answer, help, version});
+    // The parser expects the program's name in front.
+    const QStringList withProgram = QStringList{QStringLiteral("hissan-render")} + args;
+    if (!parser.parse(withProgram)) return Refuse(Complaint(parser, args, valueOptions));
 
-    const KeyList keys = KeysFromExpression(expression);
+    CliParse out;
+    RenderOptions& o = out.options;
+    QString error;
+    for (const QString& value : parser.values(QStringLiteral("set"))) {
+        error = CheckSet(value, o.overrides);
+        if (!error.isEmpty()) return Refuse(error);
+    }
+    o.iniPath = parser.value(QStringLiteral("ini"));
+    if (parser.isSet(QStringLiteral("ini"))) {
+        if (error = CheckIni(o.iniPath); !error.isEmpty()) return Refuse(error);
+    }
+    const struct {
+        const char* name;
+        int& side;
+    } sides[] = {{"width", o.width}, {"height", o.height}};
+    for (const auto& s : sides) {
+        const QString name = QLatin1String(s.name);
+        if (!parser.isSet(name)) continue;
+        s.side = ParseSide(QStringLiteral("--") + name, parser.value(name), error);
+        if (!error.isEmpty()) return Refuse(error);
+    }
+    o.pngPath = parser.value(QStringLiteral("png"));
+    o.svgPath = parser.value(QStringLiteral("svg"));
+    o.pdfPath = parser.value(QStringLiteral("pdf"));
+    o.opsPath = parser.value(QStringLiteral("ops"));
+    o.answer = parser.isSet(answer);
+    if (parser.isSet(help)) {
+        out.outcome = CliParse::Outcome::Help;
+        return out;
+    }
+    if (parser.isSet(version)) {
+        out.outcome = CliParse::Outcome::Version;
+        return out;
+    }
+
+    const QStringList expressionArgs = parser.positionalArguments();
+    if (expressionArgs.isEmpty()) return Refuse(QStringLiteral("no expression given"));
+    const KeyList keys = KeysFromExpression(expressionArgs.join(QString()));
     if (!keys.error.isEmpty()) return Refuse(keys.error);
-    out.options.keys = keys.keys;
+    o.keys = keys.keys;
     return out;
 }
 
@@ -199,6 +181,7 @@ QString UsageText() {
                "  --ops FILE       write the recorded drawing operations as text (\"-\": "
                "standard output)\n"
                "  -h, --help       show this text\n"
+               "  --version        show the version\n"
                "\n"
                "Keys for --set (with the values they take):\n") +
            Wrapped(OverrideKeyList(), 80, QStringLiteral("  ")) +

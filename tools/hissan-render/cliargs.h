@@ -20,7 +20,7 @@ struct RenderOptions {
 };
 
 struct CliParse {
-    enum class Outcome { Run, Help, UsageError };
+    enum class Outcome { Run, Help, Version, UsageError };
     Outcome outcome = Outcome::Run;
     RenderOptions options;
     QString error;
@@ -28,7 +28,7 @@ struct CliParse {
 
 // Reads the arguments after the program name. Options take their value as the next argument
 // or after "="; "--" ends the options; every argument that is no option is part of the
-// expression.
+// expression. A bad value is refused even beside --help.
 CliParse ParseArgs(const QStringList& args);
 
 QString UsageText();

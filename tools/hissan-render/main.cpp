@@ -1,5 +1,6 @@
 // hissan-render: the board without a window, for worksheets and end-to-end tests.
 
+#include "hissan_appinfo.h"
 #include "tools/hissan-render/cliargs.h"
 #include "tools/hissan-render/consolehost.h"
 #include "tools/hissan-render/renderjob.h"
@@ -30,6 +31,9 @@ int main(int argc, char* argv[]) {
     switch (parsed.outcome) {
     case CliParse::Outcome::Help:
         PrintOut(UsageText());
+        return kExitDrawn;
+    case CliParse::Outcome::Version:
+        PrintOut(QStringLiteral("hissan-render %1\n").arg(QLatin1String(kAppVersion)));
         return kExitDrawn;
     case CliParse::Outcome::UsageError:
         PrintErr(QStringLiteral("hissan-render: ") + parsed.error + QStringLiteral("\n\n") +

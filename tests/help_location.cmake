@@ -1,0 +1,2 @@
+hissan_gtest(test_help_location ${CMAKE_CURRENT_LIST_DIR}/test_help_location.cpp)
+target_link_libraries(test_help_location PRIVATE hissan_gui)

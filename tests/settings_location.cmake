@@ -1,0 +1,1 @@
+hissan_gtest(test_settings_location ${CMAKE_CURRENT_LIST_DIR}/test_settings_location.cpp)
