@@ -7,5 +7,5 @@ if(XVFB_EXECUTABLE AND XDOTOOL_EXECUTABLE)
   add_test(NAME install_check
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_check.sh ${CMAKE_BINARY_DIR}
                    ${CMAKE_BINARY_DIR}/screenshots)
-  set_tests_properties(install_check PROPERTIES TIMEOUT 300)
+  set_tests_properties(install_check PROPERTIES TIMEOUT 300 RESOURCE_LOCK hissan_instance)
 endif()
