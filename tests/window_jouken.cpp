@@ -166,6 +166,9 @@ TEST_F(WindowTest, DisplayBoxesActOnTheBoardAndThePanel) {
     const int drawnEqualX = B().EqualX;
     Box("LineBreakBox")->click();
     EXPECT_NE(B().EqualX, drawnEqualX);
+    // ... at once, as the L key does: the board shows the whole new drawing.
+    EXPECT_EQ(static_cast<size_t>(window->player().Visible()),
+              window->board().Screen().Ops().size());
 }
 
 TEST_F(WindowTest, ConditionsWindowIsAToolAboveTheBoard) {

@@ -3,6 +3,7 @@
 #include "window_harness.h"
 
 #include "app/window/help.h"
+#include "app/window/translations.h"
 #include "windows/facewindow.h"
 
 #include <QDesktopServices>
@@ -138,7 +139,22 @@ TEST_F(WindowTest, HelpAndHomePageGoToTheBrowser) {
     EXPECT_TRUE(browser.opened[0].toLocalFile().endsWith(QStringLiteral("help/index.html")));
     EXPECT_EQ(browser.opened[1], QUrl(QString::fromLatin1(kHomePageUrl)));
     EXPECT_TRUE(window->said.empty());
-    EXPECT_FALSE(OpenHelpFile(dir.filePath(QStringLiteral("help/index.html"))));
+    EXPECT_EQ(OpenHelpFile(dir.filePath(QStringLiteral("help/index.html"))), HelpOpening::Missing);
+}
+
+TEST(QtDialogs, SpeakJapanese) {
+    ASSERT_TRUE(InstallJapaneseQtTranslations(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("印刷"));
+}
+
+TEST_F(WindowTest, HelpWithoutABrowserNamesTheManualItLookedFor) {
+    Start();
+    Key(Qt::Key_F1); // the offscreen platform has no browser
+    ASSERT_EQ(window->said.size(), 1u);
+    EXPECT_TRUE(window->said[0].text.contains(QStringLiteral("help/index.html")));
+    EXPECT_TRUE(window->said[0].text.contains(QStringLiteral("ブラウザ")));
 }
 
 TEST_F(WindowTest, PrintingAnEmptyBoardSaysSo) {

@@ -1,4 +1,5 @@
 #include "app/window/boardwindow.h"
+#include "app/window/translations.h"
 #include "hissan_appinfo.h"
 
 #include <QApplication>
@@ -116,6 +117,7 @@ int main(int argc, char* argv[]) {
     if (!TakeLock(lock)) return 1;
 
     QApplication::setApplicationName(QStringLiteral("hissan"));
+    InstallJapaneseQtTranslations(app);
     BoardWindow window;
     RouteTerminationSignals(&window);
     window.show();

@@ -225,6 +225,7 @@ void BoardWindow::ShowConditionsOption(ConditionsWindow::Option option) {
     case Option::LineBreak:
         KaigyouToggle();
         ShowLineBreak();
+        AfterCommand();
         break;
     case Option::Rendo:
         RendoDsp();

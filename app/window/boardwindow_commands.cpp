@@ -179,9 +179,20 @@ void BoardWindow::ToggleConditionsWindow() {
 }
 
 void BoardWindow::ShowHelp() {
-    if (!OpenHelpFile(HelpFilePath(appDir_))) {
-        Message(QStringLiteral("pimm_30.chm が見あたりません。"), QStringLiteral("お知らせ"),
+    const QString path = HelpFilePath(appDir_);
+    switch (OpenHelpFile(path)) {
+    case HelpOpening::Opened:
+        break;
+    case HelpOpening::Missing:
+        Message(QStringLiteral("マニュアルが見あたりません。\n") + path, QStringLiteral("お知らせ"),
                 Icon::None);
+        break;
+    case HelpOpening::NoBrowser:
+        Message(QStringLiteral("マニュアルを開くブラウザが見つかりません。\n"
+                               "このファイルをブラウザで開いてください。\n") +
+                    path,
+                QStringLiteral("お知らせ"), Icon::None);
+        break;
     }
 }
 

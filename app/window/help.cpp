@@ -15,9 +15,11 @@ QString HelpFilePath(const QString& appDir) {
     return beside;
 }
 
-bool OpenHelpFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+HelpOpening OpenHelpFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return HelpOpening::Missing;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()))
+               ? HelpOpening::Opened
+               : HelpOpening::NoBrowser;
 }
 
 void OpenHomePage() {

@@ -9,9 +9,10 @@ inline constexpr char kHomePageUrl[] = "https://hissan.example.org/";
 // where an installation puts it, share/hissan/help/ under the prefix of the program's bin/.
 QString HelpFilePath(const QString& appDir);
 
-// Opens the manual in the desktop's browser. False when the file is missing or nothing could
-// open it.
-bool OpenHelpFile(const QString& path);
+enum class HelpOpening { Opened, Missing, NoBrowser };
+
+// Opens the manual in the desktop's browser, and tells what became of it.
+HelpOpening OpenHelpFile(const QString& path);
 
 // Opens the home page in the desktop's browser; a failure is not reported.
 void OpenHomePage();
