@@ -465,14 +465,14 @@ void Board::HomeDsp() {
     FormPaint();
 }
 
-void Board::ScrollUp() {
+void Board::ScrollUp(int pixels) {
     if (b_.NyuryokuChu == 1) return;
-    host_.SetScrollBarPosition(host_.ScrollBarPosition() - 4);
+    host_.SetScrollBarPosition(host_.ScrollBarPosition() - pixels);
     FormPaint();
 }
 
-void Board::ScrollDown() {
+void Board::ScrollDown(int pixels) {
     if (b_.NyuryokuChu == 1) return;
-    host_.SetScrollBarPosition(host_.ScrollBarPosition() + 4);
+    host_.SetScrollBarPosition(host_.ScrollBarPosition() + pixels);
     FormPaint();
 }

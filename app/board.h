@@ -56,8 +56,10 @@ public:
     void ExprLineDraw(DrawContext& d);
     void FormPaint();
     void HomeDsp();
-    void ScrollUp();
-    void ScrollDown();
+    // Up and Down move a drawn calculation by a few pixels; the mouse wheel by a row.
+    static constexpr int kKeyScrollStep = 4;
+    void ScrollUp(int pixels = kKeyScrollStep);
+    void ScrollDown(int pixels = kKeyScrollStep);
     void GamenClear();
 
     // Records the whole board onto another surface (printing, the command-line renderer):

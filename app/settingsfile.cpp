@@ -22,6 +22,10 @@ Settings LoadSettings(const QString& iniPath) {
             settings.*k.number = ini.ReadInteger(section, key, defaults.*k.number);
         }
     }
+    const QString place = QStringLiteral("FORMPOS");
+    settings.WindowSizeStored =
+        !ini.ReadString(place, QStringLiteral("WIDTH"), QString()).isEmpty() ||
+        !ini.ReadString(place, QStringLiteral("HEIGHT"), QString()).isEmpty();
     return settings;
 }
 

@@ -56,6 +56,9 @@ struct Settings {
     int DivCancelZeros = 0;
     int PaiKeta = 3;
     QString PaiText = QStringLiteral("3.14");
+    // 1 when the settings file held the window's width or height: without either, a first
+    // start chooses the size.
+    int WindowSizeStored = 0;
 };
 
 // One persisted key: exactly one of `number` and `text` is set. Its default is the value of the

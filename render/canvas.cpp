@@ -42,6 +42,18 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     penY_ = y;
 }
 
+QRect Canvas::InkExtent() const {
+    QRect extent;
+    for (const CanvasOp& op : ops_) {
+        if (op.kind == CanvasOp::Text) {
+            extent |= QRect(op.from, measurer_->Measure(op.text, op.font));
+        } else if (op.kind == CanvasOp::Line) {
+            extent |= QRect(op.from, op.to).normalized().adjusted(0, 0, op.width, op.width);
+        }
+    }
+    return extent;
+}
+
 void Canvas::RewriteTextsCrossing(const QRect& area, QStringView text) {
     if (text.size() != 1) return;
     const auto found = smallTexts_.find(text[0].unicode());

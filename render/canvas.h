@@ -82,6 +82,10 @@ public:
     void RecordPause();
     void RecordGate();
 
+    // The box around every text and line recorded (fills, which erase or paint the ground,
+    // are left out); empty when there is none.
+    QRect InkExtent() const;
+
     int PenX() const { return penX_; }
     int PenY() const { return penY_; }
 

@@ -41,7 +41,8 @@ pid=$!
 wid=$(wait_window) || fail "no window"
 sleep 0.5
 import -window root "$shots/start.png"
-# The window stands at (200, 200); without a window manager there is no frame.
+# The first start fills most of the screen from its top left; without a window manager
+# there is no frame.
 [ "$(pixel "$shots/start.png" 210 400)" = "0,128,0" ] || fail "board is not green"
 
 # A second copy leaves at once with status 1.
@@ -54,7 +55,14 @@ elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$status" -eq 1 ] || fail "second start returned $status"
 [ "$elapsed" -lt 1000 ] || fail "second start took $elapsed ms"
 
-# The default window is too narrow for a whole calculation at the default size.
+# A first start takes three quarters of the screen (1280 x 900), left room for the keypad
+# and the face on its right.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" -eq 960 ] && [ "$HEIGHT" -eq 675 ] || fail "first start is ${WIDTH}x${HEIGHT}"
+[ $((X + WIDTH)) -le 1000 ] || fail "first start leaves no room on the right (x $X)"
+
+# The rest works on a window of a known place and size.
+xdotool windowmove --sync "$wid" 200 200 2>/dev/null || xdotool windowmove "$wid" 200 200
 xdotool windowsize --sync "$wid" 1000 600 2>/dev/null || xdotool windowsize "$wid" 1000 600
 sleep 0.3
 xdotool windowfocus --sync "$wid" 2>/dev/null || true

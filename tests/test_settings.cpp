@@ -104,6 +104,22 @@ TEST(SettingsFile, Utf8FontNameIsRead) {
     EXPECT_EQ(LoadSettings(path).FONTNAME, QStringLiteral("ＭＳゴシック"));
 }
 
+TEST(SettingsFile, KnowsWhetherTheWindowSizeWasStored) {
+    QTemporaryDir dir;
+    const QString path = SettingsFilePath(dir.path());
+    EXPECT_EQ(LoadSettings(path).WindowSizeStored, 0); // no file: a first start
+    const std::pair<const char*, int> cases[] = {
+        {"[FONT]\nFONTSIZE=30\n", 0},
+        {"[FORMPOS]\nLEFT=10\nTOP=10\n", 0},
+        {"[FORMPOS]\nWIDTH=640\n", 1},
+        {"[formpos]\nheight=480\n", 1},
+    };
+    for (const auto& [text, stored] : cases) {
+        WriteBytes(path, text);
+        EXPECT_EQ(LoadSettings(path).WindowSizeStored, stored) << text;
+    }
+}
+
 struct CorrectionCase {
     const char* name;
     int fontSize, curSec, panelFlag, harufa;

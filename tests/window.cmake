@@ -14,4 +14,6 @@ if(TARGET hissan_help)
   add_dependencies(test_window hissan_help)
 endif()
 add_test(NAME test_window COMMAND test_window)
-set_tests_properties(test_window PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# A classroom screen of 1600 x 1200, so that stored window sizes fit it as on a real desk.
+set_tests_properties(test_window PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/offscreen-screen.json")

@@ -78,7 +78,9 @@ TEST_F(WindowTest, KeypadTypesIntoTheBoard) {
 }
 
 TEST_F(WindowTest, CompanionsFollowTheWindow) {
-    Start();
+    // A board as wide as the screen leaves no room beside it: the companions stand over its
+    // right side.
+    Start("[FORMPOS]\nLEFT=0\nTOP=0\nWIDTH=1500\nHEIGHT=800\n");
     QWidget& keypad = *window->Keypad();
     QWidget& face = *window->Face();
     window->move(window->pos() + QPoint(40, 30));
@@ -87,6 +89,24 @@ TEST_F(WindowTest, CompanionsFollowTheWindow) {
     EXPECT_EQ(keypad.pos(), frame.topRight() + QPoint(1 - 210, frame.height() - 220));
     EXPECT_EQ(face.pos(), FollowPosition(Companion::Face, frame));
     EXPECT_EQ(face.pos(), frame.topLeft() + QPoint(frame.width() - 180, 60));
+}
+
+TEST_F(WindowTest, WithRoomBesideTheBoardTheFaceAndKeypadStandOutsideIt) {
+    Start(); // a first start: three quarters of the 1600 x 1200 screen
+    const QWidget& keypad = *window->Keypad();
+    const QWidget& face = *window->Face();
+    for (const QPoint move : {QPoint(0, 0), QPoint(-10, 40)}) {
+        window->move(window->pos() + move);
+        Settle();
+        const QRect frame = window->frameGeometry();
+        EXPECT_FALSE(frame.intersects(keypad.frameGeometry()));
+        EXPECT_FALSE(frame.intersects(face.frameGeometry()));
+        EXPECT_FALSE(face.frameGeometry().intersects(keypad.frameGeometry()));
+        EXPECT_GT(face.x(), frame.right());
+        EXPECT_EQ(keypad.x(), face.x());
+        EXPECT_EQ(face.y(), frame.y());
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(keypad.frameGeometry()));
+    }
 }
 
 TEST_F(WindowTest, KeypadPutAsideAndBroughtBack) {

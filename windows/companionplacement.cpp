@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct Offset {
@@ -27,6 +29,21 @@ QPoint FollowPosition(Companion companion, const QRect& mainFrame) {
         return {mainFrame.x() + mainFrame.width() - o.fromRight, top};
     }
     return mainFrame.topLeft();
+}
+
+std::optional<OutsidePlaces> PlacesOutside(const QRect& mainFrame, const QSize& face,
+                                           const QSize& keypad, const QRect& available) {
+    constexpr int kGap = 4;
+    // The face drops a little while it talks; the keypad keeps clear of it.
+    constexpr int kFaceDrop = kTalkingDrop;
+    const int left = mainFrame.right() + 1 + kGap;
+    const int widest = std::max(face.width(), keypad.width());
+    if (left + widest - 1 > available.right()) return std::nullopt;
+    const int faceTop = std::max(mainFrame.top(), available.top());
+    const int keypadTop = std::max(faceTop + face.height() + kFaceDrop + kGap,
+                                   mainFrame.bottom() + 1 - keypad.height());
+    if (keypadTop + keypad.height() - 1 > available.bottom()) return std::nullopt;
+    return OutsidePlaces{{left, faceTop}, {left, keypadTop}};
 }
 
 void FollowMainWindow(QWidget& window, Companion companion, const QRect& mainFrame) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/companionplacement.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -12,9 +14,6 @@ class Notifier;
 enum class FaceBitmap { Face00, MouthA, MouthI, MouthU, MouthE, MouthO, MouthN, EyeOpen, EyeClose };
 inline constexpr int kFaceBitmapCount = 9;
 
-// How far below the panel the face stands while it talks; the drop is the same whether the
-// panel is shown or not.
-inline constexpr int kTalkingDrop = 65;
 using FaceBitmaps = std::array<QImage, kFaceBitmapCount>;
 
 // Makes the pictures compiled into the program reachable under :/face/; safe to call again.

@@ -16,6 +16,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const BoardState& b = board_.State();
     painter.fillRect(rect(), QColor::fromRgb(b.Colors.BoardColor));
+    painter.translate(-hOffset_, 0);
     PaintOps(painter, board_.Screen().Ops(), player_.Visible(), this);
     if (b.CursorShown) painter.fillRect(board_.CursorBox(), QColor::fromRgb(b.Colors.CursorColor));
     if (!painted_) {
@@ -30,8 +31,21 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void BoardWidget::wheelEvent(QWheelEvent* event) {
-    const int dy = event->angleDelta().y();
-    if (dy > 0) emit WheelUp();
-    if (dy < 0) emit WheelDown();
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.x() != 0 || event->modifiers().testFlag(Qt::ShiftModifier);
+    const int step = delta.x() != 0 ? delta.x() : delta.y();
+    if (sideways) {
+        if (step > 0) emit WheelLeft();
+        if (step < 0) emit WheelRight();
+    } else {
+        if (step > 0) emit WheelUp();
+        if (step < 0) emit WheelDown();
+    }
     event->accept();
+}
+
+void BoardWidget::SetHorizontalOffset(int pixels) {
+    if (pixels == hOffset_) return;
+    hOffset_ = pixels;
+    update();
 }

@@ -17,6 +17,14 @@ signals:
     void LeftClicked();
     void WheelUp();
     void WheelDown();
+    // Shift+wheel, or a sideways wheel: the drawing moves by a column.
+    void WheelLeft();
+    void WheelRight();
+
+public:
+    // How far a drawing wider than the board is scrolled to the left, in pixels.
+    void SetHorizontalOffset(int pixels);
+    int HorizontalOffset() const { return hOffset_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,4 +35,5 @@ private:
     Board& board_;
     const StepPlayer& player_;
     bool painted_ = false;
+    int hOffset_ = 0;
 };

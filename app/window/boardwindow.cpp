@@ -1,5 +1,7 @@
 #include "app/window/boardwindow.h"
 
+#include "app/windowplacement.h"
+
 #include "app/charsize.h"
 #include "app/conditions.h"
 #include "app/settingsfile.h"
@@ -10,11 +12,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -61,28 +64,41 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     connect(player_.get(), &StepPlayer::Finished, this, &BoardWindow::DrawingFinished);
 
     auto* central = new QWidget(this);
-    auto* layout = new QHBoxLayout(central);
+    auto* layout = new QGridLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     boardWidget_ = new BoardWidget(*board_, *player_, central);
     scrollBar_ = new QScrollBar(Qt::Vertical, central);
     scrollBar_->setFixedWidth(25);
-    layout->addWidget(boardWidget_, 1);
-    layout->addWidget(scrollBar_);
+    hScrollBar_ = new QScrollBar(Qt::Horizontal, central);
+    hScrollBar_->setRange(0, 0);
+    hScrollBar_->hide();
+    layout->addWidget(boardWidget_, 0, 0);
+    layout->addWidget(scrollBar_, 0, 1);
+    layout->addWidget(hScrollBar_, 1, 0);
     setCentralWidget(central);
     connect(scrollBar_, &QScrollBar::valueChanged, this, &BoardWindow::ScrollBarMoved);
+    connect(hScrollBar_, &QScrollBar::valueChanged, boardWidget_,
+            &BoardWidget::SetHorizontalOffset);
     connect(boardWidget_, &BoardWidget::LeftClicked, this, &BoardWindow::StepGo);
+    // The wheel moves a row a notch, so that a tall division is within reach of it.
     connect(boardWidget_, &BoardWidget::WheelUp, this, [this] {
         if (!player_->Playing()) {
-            board_->ScrollUp();
+            board_->ScrollUp(board_->State().Metrics.CellHeight);
             AfterCommand();
         }
     });
     connect(boardWidget_, &BoardWidget::WheelDown, this, [this] {
         if (!player_->Playing()) {
-            board_->ScrollDown();
+            board_->ScrollDown(board_->State().Metrics.CellHeight);
             AfterCommand();
         }
+    });
+    connect(boardWidget_, &BoardWidget::WheelLeft, this, [this] {
+        hScrollBar_->setValue(hScrollBar_->value() - board_->State().Metrics.CellWidth);
+    });
+    connect(boardWidget_, &BoardWidget::WheelRight, this, [this] {
+        hScrollBar_->setValue(hScrollBar_->value() + board_->State().Metrics.CellWidth);
     });
 
     menus_ = BuildMainMenus(*this);
@@ -95,8 +111,7 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     panel_->setVisible(settings_.PANELFLAG == 1);
     panel_->ShowPlace(settings_.PNTDSPFLAG00, 0);
 
-    move(settings_.LEFT, settings_.TOP);
-    resize(settings_.WIDTH, settings_.HEIGHT);
+    PlaceAtStart();
     rememberedBounds_ = QRect(pos(), size());
     setWindowTitle(kCaption + QStringLiteral(" --- ") + kCredit);
 
@@ -323,7 +338,47 @@ void BoardWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (closing_ || !board_) return;
     board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
+    UpdateScrollRanges();
     FollowWithCompanions();
+}
+
+void BoardWindow::PlaceAtStart() {
+    std::vector<QRect> screens;
+    std::size_t primary = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen == QGuiApplication::primaryScreen()) primary = screens.size();
+        screens.push_back(screen->availableGeometry());
+    }
+    const QRect stored = settings_.WindowSizeStored == 1 ? QRect(settings_.LEFT, settings_.TOP,
+                                                                 settings_.WIDTH, settings_.HEIGHT)
+                                                         : QRect();
+    const QRect bounds = StartBounds(stored, screens, primary);
+    move(bounds.topLeft());
+    resize(bounds.size());
+}
+
+void BoardWindow::UpdateScrollRanges() {
+    const BoardState& b = board_->State();
+    const QRect drawn = board_->Screen().InkExtent();
+    const int margin = b.Metrics.CellWidth;
+
+    // A drawing wider than the board gets a horizontal bar; it goes when the drawing fits.
+    const int overhang =
+        drawn.isEmpty() ? 0 : std::max(0, drawn.right() + margin - boardWidget_->width());
+    hScrollBar_->setRange(0, overhang);
+    hScrollBar_->setPageStep(std::max(1, boardWidget_->width()));
+    hScrollBar_->setSingleStep(std::max(1, b.Metrics.CellWidth));
+    hScrollBar_->setVisible(overhang > 0);
+
+    // The vertical range covers at least a page, and a taller drawing to its last row.
+    const int below =
+        drawn.isEmpty() ? 0 : drawn.bottom() + b.ScrollOffset + margin - boardWidget_->height();
+    const int maximum = std::max({pageHeight_, below, scrollBar_->value()});
+    if (maximum != scrollBar_->maximum()) {
+        settingScroll_ = true;
+        scrollBar_->setMaximum(maximum);
+        settingScroll_ = false;
+    }
 }
 
 void BoardWindow::moveEvent(QMoveEvent* event) {

@@ -159,6 +159,15 @@ private:
     void ShowStepDelay();
     void ApplyWindowPalette();
     void ScrollBarMoved(int value);
+    // The scroll bars' ranges from what the board shows: a horizontal bar for a drawing
+    // wider than the board, a vertical range down to the last row of a tall one.
+    void UpdateScrollRanges();
+    // The first place of the window: most of the screen at a first start, the stored place
+    // brought onto a screen and fitted to it otherwise.
+    void PlaceAtStart();
+    // The face and the keypad outside the board, along its right edge, when the screen has
+    // room there; false when it has none.
+    bool PlaceFaceAndKeypadOutside(const QRect& frame);
     void PlacePanel();
 
     QString appDir_;
@@ -170,6 +179,7 @@ private:
     std::unique_ptr<StepPlayer> player_;
     BoardWidget* boardWidget_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
+    QScrollBar* hScrollBar_ = nullptr;
     SettingsPanel* panel_ = nullptr;
     MainMenus menus_;
     FontChooser* fontChooser_ = nullptr;

@@ -11,6 +11,9 @@
 #include "windows/keypadwindow.h"
 #include "windows/stepdialog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <cstdlib>
 
 namespace {
@@ -71,6 +74,7 @@ void BoardWindow::ShowCompanions() {
     face_->show();
     settings_.PIMIMAGE = 1;
     keypad_->show();
+    PlaceFaceAndKeypadOutside(frameGeometry());
     ApplyStepSettings();
     RefreshSettingDisplays();
     activateWindow();
@@ -79,12 +83,26 @@ void BoardWindow::ShowCompanions() {
 void BoardWindow::FollowWithCompanions() {
     if (closing_ || !isVisible()) return;
     const QRect frame = frameGeometry();
-    if (keypad_ && keypad_->windowState() == Qt::WindowNoState) {
+    const bool outside = PlaceFaceAndKeypadOutside(frame);
+    if (!outside && keypad_ && keypad_->windowState() == Qt::WindowNoState) {
         keypad_->PlaceBeside(frame, kKeypadFollowRight);
     }
     if (stepDialog_) FollowMainWindow(*stepDialog_, Companion::StepGo, frame);
-    if (face_) FollowMainWindow(*face_, Companion::Face, frame);
+    if (!outside && face_) FollowMainWindow(*face_, Companion::Face, frame);
     PlaceConditionsWindow();
+}
+
+bool BoardWindow::PlaceFaceAndKeypadOutside(const QRect& frame) {
+    if (!face_ || !keypad_) return false;
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = this->screen();
+    if (!screen) return false;
+    const auto places = PlacesOutside(frame, face_->frameGeometry().size(),
+                                      keypad_->frameGeometry().size(), screen->availableGeometry());
+    if (!places) return false;
+    if (face_->windowState() == Qt::WindowNoState) face_->move(places->face);
+    if (keypad_->windowState() == Qt::WindowNoState) keypad_->move(places->keypad);
+    return true;
 }
 
 // I and F8: the keypad is put aside or brought back. Brought back to an empty board, the board

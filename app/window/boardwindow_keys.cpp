@@ -188,6 +188,7 @@ void BoardWindow::Execute(const KeyCommand& command) {
         break;
     case KeyAction::Home:
         board_->HomeDsp();
+        hScrollBar_->setValue(0);
         break;
     case KeyAction::ScrollUp:
         board_->ScrollUp();
@@ -210,6 +211,7 @@ void BoardWindow::Execute(const KeyCommand& command) {
 
 void BoardWindow::AfterCommand() {
     player_->CatchUp();
+    UpdateScrollRanges();
     UpdateCompanionsEnabled();
     boardWidget_->update();
     RefreshSettingDisplays();
