@@ -32,5 +32,11 @@ void LabelDsp(DrawContext& d, int x, int y, Rgb color, int size, const QString& 
 void StepSleep(DrawContext& d);
 
 // The manual step point: recorded as a gate while manual stepping is on and a renderer
-// runs. Returns 1 when a gate was recorded, 0 otherwise.
-int StepGate(DrawContext& d);
+// runs. Returns 1 when a gate was recorded, 0 otherwise. The words say what the step that
+// follows does; a paced drawing without gates keeps them as a Words marker, so that every
+// mode reads the same sentences.
+int StepGate(DrawContext& d, const QString& words = {});
+
+// True while the steps of the drawing are shown one by one (manual gates or paced words):
+// a step then shows the pupil's order of work.
+bool StepsUnfold(const DrawContext& d);

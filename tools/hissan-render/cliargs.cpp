@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Opt { Set, Ini, Png, Svg, Pdf, Ops, Width, Height, Answer, Help };
+enum class Opt { Set, Ini, Png, Svg, Pdf, Ops, Width, Height, Answer, Steps, Help };
 
 struct OptionRule {
     const char* name;
@@ -20,8 +20,8 @@ constexpr OptionRule kOptions[] = {
     {"--png", Opt::Png, true},        {"--svg", Opt::Svg, true},
     {"--pdf", Opt::Pdf, true},        {"--ops", Opt::Ops, true},
     {"--width", Opt::Width, true},    {"--height", Opt::Height, true},
-    {"--answer", Opt::Answer, false}, {"--help", Opt::Help, false},
-    {"-h", Opt::Help, false},
+    {"--answer", Opt::Answer, false}, {"--steps", Opt::Steps, false},
+    {"--help", Opt::Help, false},     {"-h", Opt::Help, false},
 };
 
 const OptionRule* FindOption(const QString& name) {
@@ -91,6 +91,9 @@ QString Take(const OptionRule& rule, const QString& value, CliParse& out) {
         break;
     case Opt::Answer:
         o.answer = true;
+        break;
+    case Opt::Steps:
+        o.steps = true;
         break;
     case Opt::Help:
         out.outcome = CliParse::Outcome::Help;
@@ -198,6 +201,8 @@ QString UsageText() {
                "  --answer         print the answer line on standard output\n"
                "  --ops FILE       write the recorded drawing operations as text (\"-\": "
                "standard output)\n"
+               "  --steps          draw in manual step mode and print one line per step:\n"
+               "                   k/N, a tab and the words of the step\n"
                "  -h, --help       show this text\n"
                "\n"
                "Keys for --set (with the values they take):\n") +
