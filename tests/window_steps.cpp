@@ -239,3 +239,29 @@ TEST_F(WindowTest, StepWordsFollowTheCheckBox) {
 }
 
 } // namespace
+
+namespace {
+
+// Automatic steps have no gates; their words follow the drawing in the step dialog, which
+// is shown while the words are on.
+TEST_F(WindowTest, AutomaticStepsShowTheirWordsInTheStepDialog) {
+    Start();
+    S().ENZANSPEED = 1; // 100 ms
+    Box("AutoStepBox")->click();
+    Settle();
+    ASSERT_EQ(S().AUTOSTEP, 1);
+    StepDialog& dialog = *window->Steps();
+    EXPECT_TRUE(dialog.isVisible());
+    Type("8+7=");
+    StepPlayer& player = window->player();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.Playing(); }, 10000));
+    EXPECT_EQ(dialog.CounterText(), QStringLiteral("ステップ 3 / 3"));
+    EXPECT_EQ(dialog.WordsText(), QStringLiteral("答え：15"));
+
+    Box("StepWordsBox")->click();
+    Settle();
+    EXPECT_EQ(S().StepWordsShown, 0);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
