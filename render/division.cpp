@@ -199,6 +199,10 @@ QString DivisionIntroWords(const DivisionBoard& g, const QString& dividend,
                    .arg(g.cancel)
                    .arg(g.divisor);
     }
+    if (IsZeroText(g.quotient)) {
+        return out + QStringLiteral("わられる数がわる数より小さいので、商は 0、"
+                                    "あまりはわられる数のまま");
+    }
     if (g.dividend.size() > g.ownDigits) {
         out += QStringLiteral("たりない位には 0 を書きたす。");
     }

@@ -157,6 +157,7 @@ const WordsCase kWordsCases[] = {
      "けた右へうつす。大きい位から、たてる → かける → ひく → おろす をくりかえす"},
     {"6.1/0.3", "", "あまりの小数点は、わられる数のもとの小数点にそろえる：あまりは 0.1"},
     {"2/3", "round2", "小数第 2 位を四捨五入する：6 なので切り上げる"},
+    {"3/5", "", "3 ÷ 5：わられる数がわる数より小さいので、商は 0、あまりはわられる数のまま"},
     {"1.25*0.4", "",
      "積の小数点：小数点から下のけた数は 2 ＋ 1 ＝ 3 けた。右から 3 "
      "けたのところに小数点をうつ。小数点より右の終わりの 0 は消す"},
@@ -200,7 +201,8 @@ void CheckAdditionOrSubtraction(const Drawn& d, const Operands& o, bool add) {
     const std::string exact =
         ref::Text(add ? ref::Add(Dec(o.a), Dec(o.b)) : ref::Subtract(Dec(o.a), Dec(o.b)));
     ASSERT_FALSE(d.steps.isEmpty());
-    EXPECT_TRUE(d.steps.back().endsWith(QString::fromStdString("答え：" + exact))) << Std(d.steps.back());
+    EXPECT_TRUE(d.steps.back().endsWith(QString::fromStdString("答え：" + exact)))
+        << Std(d.steps.back());
     EXPECT_EQ(Std(d.answer), exact);
     static const QRegularExpression column(QStringLiteral("^(.+?)："));
     for (const QString& step : d.steps) {
@@ -241,7 +243,8 @@ void CheckMultiplication(const Drawn& d, const Operands& o) {
     const ref::Decimal product = ref::Multiply(Dec(o.a), Dec(o.b));
     const std::string exact = ref::Text(product);
     ASSERT_FALSE(d.steps.isEmpty());
-    EXPECT_TRUE(d.steps.back().endsWith(QString::fromStdString("答え：" + exact))) << Std(d.steps.back());
+    EXPECT_TRUE(d.steps.back().endsWith(QString::fromStdString("答え：" + exact)))
+        << Std(d.steps.back());
     EXPECT_EQ(Std(d.answer), exact);
     std::string multiplier = o.b;
     multiplier.erase(std::remove(multiplier.begin(), multiplier.end(), '.'), multiplier.end());
