@@ -45,14 +45,20 @@ QString ColumnWords(const std::vector<SubtractionColumn>& columns, const QString
     return SubtractColumnWords(t);
 }
 
-QString Intro(const Expression& e, bool decimal) {
+// The fractions as typed: the working copy may already hold the padding of an earlier drawing.
+QString Intro(const Expression& e, bool decimal, const QString& aFraction = {},
+              const QString& bFraction = {}) {
     QString a = e.ZenkouSei;
-    if (decimal && !e.ZenkouShou.isEmpty()) a += u'.' + e.ZenkouShou;
+    if (!aFraction.isEmpty()) a += u'.' + aFraction;
     QString b = e.KoukouSei;
-    if (decimal && !e.KoukouShou.isEmpty()) b += u'.' + e.KoukouShou;
+    if (!bFraction.isEmpty()) b += u'.' + bFraction;
+    // The shorter fraction is filled up with zeros, as the board shows in the aid colour.
+    const bool padded = decimal && aFraction.size() != bFraction.size();
     return a + QStringLiteral(" − ") + b +
-           (decimal ? QStringLiteral("：小数点をそろえて書いた。いちばん下の位から")
-                    : QStringLiteral("：位をそろえて書いた。一の位から")) +
+           (decimal ? QStringLiteral("：小数点をそろえて書いた。")
+                    : QStringLiteral("：位をそろえて書いた。")) +
+           (padded ? QStringLiteral("小数のけたが足りないところには 0 を書いた。") : QString()) +
+           (decimal ? QStringLiteral("いちばん下の位から") : QStringLiteral("一の位から")) +
            QStringLiteral("じゅんにひいていく");
 }
 
@@ -164,7 +170,7 @@ int DrawDecimalSubtraction(DrawContext& d) {
     DrawRule(d, Trunc(y2 + 1.2 * H), R - (d.pen.TopCol + 2) * W, R + F * W);
     const int y4 = Trunc(y2 + 1.3 * H) + H / 3;
 
-    StepGate(d, Intro(e, true));
+    StepGate(d, Intro(e, true, minuendFraction, subtrahendFraction));
     const QString topDigits = ColumnDigits(e.ZenkouSei, minuendFraction, width, F);
     const QString bottomDigits = ColumnDigits(e.KoukouSei, subtrahendFraction, width, F);
     auto borrowAndWrite = [&](const SubtractionColumn& col, int x) {
