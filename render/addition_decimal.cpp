@@ -68,10 +68,11 @@ int DrawDecimalAddition(DrawContext& d) {
         terms.top = p <= e.ZenkouShou.size() ? FractionDigit(e.ZenkouShou, p) : -1;
         terms.bottom = p <= e.KoukouShou.size() ? FractionDigit(e.KoukouShou, p) : -1;
         terms.carryIn = carry;
-        QString words = AddColumnWords(terms);
-        // The point of the sum follows the tenths.
-        if (p == 1) words += QStringLiteral("。答えの小数点をうつ");
-        StepGate(d, words);
+        StepGate(d, [&] {
+            // The point of the sum follows the tenths.
+            return AddColumnWords(terms) +
+                   (p == 1 ? QStringLiteral("。答えの小数点をうつ") : QString());
+        });
         const int s = FractionDigit(e.ZenkouShou, p) + FractionDigit(e.KoukouShou, p) + carry;
         carry = s / 10;
         fraction += QChar(u'0' + s % 10);

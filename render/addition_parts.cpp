@@ -102,7 +102,7 @@ int AddIntegerColumn(DrawContext& d, int c, int carry, int sumY, int carryY, QSt
     terms.bottom = c < e.KoukouSei.size() ? DigitInColumn(e.KoukouSei, c) : -1;
     terms.carryIn = carry;
     terms.topColumn = c == d.pen.TopCol;
-    StepGate(d, AddColumnWords(terms));
+    StepGate(d, [&] { return AddColumnWords(terms); });
     const int s = DigitInColumn(e.ZenkouSei, c) + DigitInColumn(e.KoukouSei, c) + carry;
     carry = s / 10;
     const int digit = s % 10;

@@ -46,7 +46,7 @@ void ExtendLineLeft(DrawContext& d, DivisionBoard& g, int x) {
 // own columns: they belong to the remainder.
 void BringDownRest(DrawContext& d, DivisionBoard& g) {
     for (int col = g.loopDigits; col < g.dividend.size(); ++col) {
-        StepGate(d, BringDownWords(DigitAt(g.dividend, col)));
+        StepGate(d, [&] { return BringDownWords(DigitAt(g.dividend, col)); });
         DrawDigit(d, g.ColX(col), g.lastRowY, DigitAt(g.dividend, col), 1);
         g.lastRowEnd = col;
     }
@@ -250,23 +250,21 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
     const bool pupilOrder = StepsUnfold(d);
     for (int p = 0; p <= last; ++p) {
         const QString partial =
-            LeadZeroCut(divider.RemainderText() + QChar(u'0' + DigitAt(g.dividend, p)));
+            pupilOrder ? LeadZeroCut(divider.RemainderText() + QChar(u'0' + DigitAt(g.dividend, p)))
+                       : QString();
         const int x = g.ColX(p);
         const int q = divider.Step(DigitAt(g.dividend, p));
         const bool remainderLeft = !divider.RemainderIsZero();
         const int next = p < last ? DigitAt(g.dividend, p + 1) : 0;
         // A digit brought down beside a difference of 0 only when it is not a leading 0.
         const bool bringsDown = p < last && (remainderLeft || next != 0);
-        QString words;
-        if (q > 0) {
-            words = PlaceQuotientWords(partial, g.divisor, q);
-        } else if (started || p == last) {
-            words = PlaceQuotientWords(partial, g.divisor, 0);
+        StepGate(d, [&] {
+            if (q > 0) return PlaceQuotientWords(partial, g.divisor, q);
+            if (!started && p != last) return NoQuotientYetWords(partial, g.divisor);
+            QString words = PlaceQuotientWords(partial, g.divisor, 0);
             if (bringsDown) words += u'。' + BringDownWords(next);
-        } else {
-            words = NoQuotientYetWords(partial, g.divisor);
-        }
-        StepGate(d, words);
+            return words;
+        });
         g.lastQuotientDigit = q;
         const int differenceY = DifferenceRowY(g, m.LineHeight, g.stepCount);
 
@@ -299,20 +297,22 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
         DrawDigit(d, x, g.ShouY, q, 1);
 
         const int productY = ProductRowY(g, m.LineHeight, g.stepCount);
-        const QString product = TimesDigit(g.divisor, q);
+        const QString product = pupilOrder ? TimesDigit(g.divisor, q) : QString();
         const QString difference = divider.RemainderText();
         int carry = 0;
         for (int j = 0; j < divisorDigits; ++j) {
             const int v = DigitAt(g.divisor, divisorDigits - 1 - j) * q + carry;
-            QString productWords = DivisionProductWords(g.divisor, q, j, carry);
-            // A difference of 0 is not written; the next digit follows the line at once.
-            if (j == divisorDigits - 1 && !remainderLeft && p != last) {
-                productWords += QStringLiteral("。ひく：") + partial + QStringLiteral(" − ") +
-                                product + QStringLiteral(" ＝ 0（0 は書かない）");
-                if (bringsDown) productWords += u'。' + BringDownWords(next);
-            }
+            StepGate(d, [&] {
+                QString words = DivisionProductWords(g.divisor, q, j, carry);
+                // A difference of 0 is not written; the next digit follows the line at once.
+                if (j == divisorDigits - 1 && !remainderLeft && p != last) {
+                    words += QStringLiteral("。ひく：") + partial + QStringLiteral(" − ") +
+                             product + QStringLiteral(" ＝ 0（0 は書かない）");
+                    if (bringsDown) words += u'。' + BringDownWords(next);
+                }
+                return words;
+            });
             carry = v / 10;
-            StepGate(d, productWords);
             DrawDigit(d, g.ColX(p - j), productY, v % 10, 1);
         }
         if (carry > 0) DrawDigit(d, g.ColX(p - divisorDigits), productY, carry, 1);
@@ -333,7 +333,7 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
             // Nothing left over leaves this step's difference blank: the next line starts a
             // column further right, and a 0 brought down would only lead the next partial.
             if (remainderLeft)
-                StepGate(d, BringDownWords(next));
+                StepGate(d, [&] { return BringDownWords(next); });
             else
                 ++skipped;
             if (bringsDown) DrawDigit(d, x + m.CellWidth, newDifferenceY, next, 1);
@@ -341,7 +341,8 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
         auto writeDifference = [&] {
             if (!remainderLeft && p != last) return;
             for (int j = 0; j < difference.size(); ++j) {
-                StepGate(d, DivisionDifferenceWords(partial, product, difference, j));
+                StepGate(d,
+                         [&] { return DivisionDifferenceWords(partial, product, difference, j); });
                 DrawDigit(d, g.ColX(p - j), newDifferenceY,
                           DigitAt(difference, static_cast<int>(difference.size()) - 1 - j), 1);
             }

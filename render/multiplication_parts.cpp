@@ -109,7 +109,7 @@ int DrawPartialProduct(DrawContext& d, ProductGrid& grid, QStringView multiplica
         terms.digit = DigitValue(multiplicand[n - 1 - i]);
         terms.carryIn = carry;
         terms.last = i == n - 1;
-        StepGate(d, (i == 0 ? lead : QString()) + ProductDigitWords(terms));
+        StepGate(d, [&] { return (i == 0 ? lead : QString()) + ProductDigitWords(terms); });
         const int p = DigitValue(multiplicand[n - 1 - i]) * m + carry;
         carry = p / 10;
         grid.Put(place + i, p % 10);
@@ -140,8 +140,10 @@ QString DrawColumnSums(DrawContext& d, const ProductGrid& grid, int places, int 
         const int x = right - (c + 1) * cm.CellWidth;
         d.pen.PenX = x;
         const bool written = !(c == places - 1 && sum % 10 == 0);
-        StepGate(d, (c == 0 ? lead : QString()) +
-                        ProductSumWords(c + placeOffset, grid.Digits(c), carryIn, written));
+        StepGate(d, [&] {
+            return (c == 0 ? lead : QString()) +
+                   ProductSumWords(c + placeOffset, grid.Digits(c), carryIn, written);
+        });
         if (d.s.KURIAGARI == 1 && carry > 0) {
             CellDsp(d, Trunc(x - 1.4 * cm.DigitWidth), carries.y, carries.color, cm.CarrySize,
                     carry, 0, 1);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 // A glyph argument is either a digit value 0..9 or a character code; 'z' is a struck 0.
 constexpr int kStruckZero = 'z';
 
@@ -40,3 +42,11 @@ int StepGate(DrawContext& d, const QString& words = {});
 // True while the steps of the drawing are shown one by one (manual gates or paced words):
 // a step then shows the pupil's order of work.
 bool StepsUnfold(const DrawContext& d);
+
+// As above, the words made only when a step keeps them: a drawing shown at once, as every
+// repaint records it, builds no sentences.
+template <typename MakeWords>
+requires std::is_invocable_r_v<QString, MakeWords>
+int StepGate(DrawContext& d, MakeWords&& makeWords) {
+    return StepGate(d, StepsUnfold(d) ? QString(makeWords()) : QString());
+}

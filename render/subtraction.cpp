@@ -100,7 +100,9 @@ int DrawIntegerSubtraction(DrawContext& d) {
     const QString bottomDigits = ColumnDigits(e.KoukouSei, {}, width, 0);
     QString difference;
     for (int c = 0; c <= d.pen.TopCol; ++c) {
-        StepGate(d, ColumnWords(*columns, topDigits, c, c, c < e.KoukouSei.size(), bottomDigits));
+        StepGate(d, [&] {
+            return ColumnWords(*columns, topDigits, c, c, c < e.KoukouSei.size(), bottomDigits);
+        });
         const SubtractionColumn& col = (*columns)[c];
         difference.append(QChar(u'0' + col.digit));
         const int x = R - (c + 1) * W;
@@ -184,9 +186,10 @@ int DrawDecimalSubtraction(DrawContext& d) {
     QString fraction;
     for (int p = F; p >= 1; --p) {
         // The padding zeros stand on the board: every fraction column has both digits.
-        QString words = ColumnWords(*columns, topDigits, F - p, -p, true, bottomDigits);
-        if (p == 1) words += QStringLiteral("。答えの小数点をうつ");
-        StepGate(d, words);
+        StepGate(d, [&] {
+            return ColumnWords(*columns, topDigits, F - p, -p, true, bottomDigits) +
+                   (p == 1 ? QStringLiteral("。答えの小数点をうつ") : QString());
+        });
         const SubtractionColumn& col = (*columns)[F - p];
         fraction.append(QChar(u'0' + col.digit));
         borrowAndWrite(col, R + (p - 1) * W);
