@@ -3,6 +3,8 @@
 #include "arith/numtext.h"
 #include "render/kurainame.h"
 
+#include <algorithm>
+
 namespace {
 
 QString N(int v) {
@@ -39,15 +41,14 @@ QString AddColumnWords(const ColumnTerms& c) {
         out += terms.join(kPlus) + kEquals + N(sum);
     }
     if (sum >= 10) {
-        const QString next = c.place == -1 ? QStringLiteral("一の位") : PlaceName(c.place + 1);
-        out += QStringLiteral("　%1へ %2 くり上げる").arg(next).arg(sum / 10);
+        out += QStringLiteral("　%1へ %2 くり上げる").arg(PlaceName(c.place + 1)).arg(sum / 10);
         if (c.topColumn) out += QStringLiteral("（%1 をそのまま書く）").arg(sum / 10);
     }
     return out;
 }
 
 QString SubtractColumnWords(const SubtractionTerms& c) {
-    const QString left = c.place == -1 ? QStringLiteral("一の位") : PlaceName(c.place + 1);
+    const QString left = PlaceName(c.place + 1);
     QString out = PlaceName(c.place) + u'：';
     int top = c.top;
     if (c.borrowIn) {
