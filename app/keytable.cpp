@@ -77,7 +77,10 @@ KeyCommand ResolveKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext
         return context.STEPFLAG == 1 ? KeyCommand{KeyAction::StepModeToggle, {}} : KeyCommand{};
     }
     if (key == Qt::Key_Y) return {KeyAction::StepModeToggle, {}};
-    if (context.STEPFLAG == 1 && context.NyuryokuChu == 0) return {};
+    if (context.STEPFLAG == 1 && context.NyuryokuChu == 0) {
+        const KeyAction step = StepKey(key);
+        return step == KeyAction::None ? KeyCommand{} : KeyCommand{step, {}};
+    }
 
     if (key == Qt::Key_B) {
         return context.NyuryokuChu == 1 ? KeyCommand{KeyAction::Beep, {}}
@@ -109,6 +112,19 @@ KeyCommand ResolveKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return Type(QChar(u'0' + (key - Qt::Key_0)));
     return {};
+}
+
+KeyAction StepKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+        return KeyAction::StepBack;
+    case Qt::Key_Right:
+    case Qt::Key_G:
+        return KeyAction::StepForward;
+    default:
+        return KeyAction::None;
+    }
 }
 
 int PointMaxAfter(int pointMax, int delta, int shouIti) {

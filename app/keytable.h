@@ -32,7 +32,9 @@ enum class KeyAction {
     ScrollDown,
     Pi,
     BackSpace,
-    Type, // InputChar with the command's character
+    StepBack,    // manual steps: show the board as it was before the last step
+    StepForward, // manual steps: the next step, as G does
+    Type,        // InputChar with the command's character
 };
 
 struct KeyCommand {
@@ -49,6 +51,10 @@ struct KeyContext {
 };
 
 KeyCommand ResolveKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext& context);
+
+// The keys that walk the steps of a manual drawing, while it unfolds and after it: Left and
+// BackSpace go back, Right and G go forward.
+KeyAction StepKey(int key);
 
 // The two bounded counters the Ctrl and Shift rows move.
 int PointMaxAfter(int pointMax, int delta, int shouIti);

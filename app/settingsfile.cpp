@@ -22,6 +22,10 @@ Settings LoadSettings(const QString& iniPath) {
             settings.*k.number = ini.ReadInteger(section, key, defaults.*k.number);
         }
     }
+    const int words = ini.ReadInteger(kStepWordsSection.toString(), kStepWordsKey.toString(),
+                                      defaults.StepWordsShown);
+    // Anything but 0 or 1 is no answer the check box gives: the default stands.
+    settings.StepWordsShown = words == 0 || words == 1 ? words : defaults.StepWordsShown;
     const QString place = QStringLiteral("FORMPOS");
     settings.WindowSizeStored =
         !ini.ReadString(place, QStringLiteral("WIDTH"), QString()).isEmpty() ||
@@ -42,6 +46,14 @@ SaveResult SaveSettings(const Settings& settings, const QString& iniPath) {
         } else {
             ini.WriteInteger(section, key, settings.*k.number);
         }
+    }
+    // A file that never had the switch keeps its bytes while the switch stands at its
+    // default: a missing key reads as the default.
+    const QString section = kStepWordsSection.toString();
+    const QString key = kStepWordsKey.toString();
+    const bool present = ini.ReadInteger(section, key, -1) == ini.ReadInteger(section, key, -2);
+    if (present || settings.StepWordsShown != Settings{}.StepWordsShown) {
+        ini.WriteInteger(section, key, settings.StepWordsShown);
     }
     return ini.Save(iniPath);
 }

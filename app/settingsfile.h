@@ -1,6 +1,6 @@
 #pragma once
 
-// The file pim_m30.ini that keeps 27 settings between runs.
+// The file pim_m30.ini that keeps 27 settings between runs, and the step-words switch.
 
 #include "app/inifile.h"
 #include "model/settings.h"
@@ -13,6 +13,10 @@ inline constexpr QStringView kSettingsFileName = u"pim_m30.ini";
 inline constexpr QStringView kSettingsSaveFailedText =
     u"設定ファイル pim_m30.ini を保存できませんでした。";
 inline constexpr QStringView kSettingsSaveFailedTitle = u"お知らせ";
+
+// The section and key of the step-words switch, outside the table of the 27 keys.
+inline constexpr QStringView kStepWordsSection = u"STEPWORDS";
+inline constexpr QStringView kStepWordsKey = u"SHOW";
 
 // appDir is the program's folder; a missing trailing separator is supplied.
 QString SettingsFilePath(const QString& appDir);

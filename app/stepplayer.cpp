@@ -1,5 +1,7 @@
 #include "app/stepplayer.h"
 
+#include <algorithm>
+
 StepPlayer::StepPlayer(const Canvas& canvas, std::function<int()> delayTenths, QObject* parent)
     : QObject(parent), canvas_(canvas), delayTenths_(std::move(delayTenths)) {
     timer_.setSingleShot(true);
@@ -64,6 +66,60 @@ bool StepPlayer::Go() {
     if (waiting_ != Waiting::Gate) return false;
     Run();
     return true;
+}
+
+namespace {
+
+bool IsStep(const CanvasOp& op) {
+    return op.kind == CanvasOp::Gate || op.kind == CanvasOp::Words;
+}
+
+} // namespace
+
+bool StepPlayer::Back() {
+    const auto& ops = canvas_.Ops();
+    // The Gate the player waits at has not been passed; the one before it is where it was
+    // one step ago. Mid-step (at a pause) the step under way is undone.
+    const int passedEnd = waiting_ == Waiting::Gate ? visible_ - 1 : visible_;
+    int target = -1;
+    for (int i = std::min(passedEnd, static_cast<int>(ops.size())) - 1; i >= 0; --i) {
+        if (ops[i].kind == CanvasOp::Gate) {
+            target = i;
+            break;
+        }
+    }
+    if (target < 0) return false;
+    timer_.stop();
+    generation_ = canvas_.Generation();
+    visible_ = target + 1;
+    waiting_ = Waiting::Gate;
+    emit Advanced();
+    return true;
+}
+
+int StepPlayer::StepTotal() const {
+    int n = 0;
+    for (const CanvasOp& op : canvas_.Ops())
+        n += IsStep(op) ? 1 : 0;
+    return n;
+}
+
+int StepPlayer::StepsShown() const {
+    const auto& ops = canvas_.Ops();
+    const int passedEnd = waiting_ == Waiting::Gate ? visible_ - 1 : visible_;
+    int n = 0;
+    for (int i = 0; i < passedEnd && i < static_cast<int>(ops.size()); ++i)
+        n += IsStep(ops[i]) ? 1 : 0;
+    return n;
+}
+
+QString StepPlayer::StepWords() const {
+    const auto& ops = canvas_.Ops();
+    const int passedEnd = waiting_ == Waiting::Gate ? visible_ - 1 : visible_;
+    for (int i = std::min(passedEnd, static_cast<int>(ops.size())) - 1; i >= 0; --i) {
+        if (IsStep(ops[i])) return ops[i].text;
+    }
+    return {};
 }
 
 void StepPlayer::Finish() {

@@ -23,10 +23,20 @@ public:
     bool Go();
     // Shows the whole list at once.
     void Finish();
+    // Goes back to the Gate before the last one passed, so that the board shows what it
+    // showed before the last step forward; from the finished list, back to its last Gate.
+    // Returns false (and changes nothing) before the first step or in a list without gates.
+    bool Back();
 
     bool Playing() const { return waiting_ != Waiting::None; }
     bool AtGate() const { return waiting_ == Waiting::Gate; }
     int Visible() const { return visible_; }
+
+    // The steps of the list (its Gates, or the Words markers of a paced drawing), how many
+    // of them have been passed, and the words of the last one passed.
+    int StepTotal() const;
+    int StepsShown() const;
+    QString StepWords() const;
 
 signals:
     void Advanced();

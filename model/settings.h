@@ -50,6 +50,10 @@ struct Settings {
     int JK1ST_FLAG = 0;
     int CUR_SEC = 500;
 
+    // 1: the step dialog says the words of each step ("手順のことばを表示"). Kept in a section
+    // of its own, apart from the keys above, so that older readers of the file never meet it.
+    int StepWordsShown = 1;
+
     // Live only while the program runs; every start begins from these.
     int PartialSumAdd = 0;
     int MulSplitZeros = 0;

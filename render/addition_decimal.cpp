@@ -2,6 +2,7 @@
 #include "render/addition_parts.h"
 #include "render/primitives.h"
 #include "render/renderers.h"
+#include "render/stepwords.h"
 
 #include <algorithm>
 
@@ -58,11 +59,20 @@ int DrawDecimalAddition(DrawContext& d) {
     if (d.s.KURIAGARI == 1) y3 = Trunc(y3 + 0.3 * m.LineHeight);
     const int carryY = Trunc(y3 - 0.4 * m.LineHeight);
     int carry = 0;
-    StepGate(d);
+    StepGate(d, AdditionIntroWords(e, true));
 
     QString fraction; // built from the last place towards the point
     for (int p = F; p >= 1; --p) {
-        StepGate(d);
+        ColumnTerms terms;
+        terms.place = -p;
+        terms.top = p <= e.ZenkouShou.size() ? FractionDigit(e.ZenkouShou, p) : -1;
+        terms.bottom = p <= e.KoukouShou.size() ? FractionDigit(e.KoukouShou, p) : -1;
+        terms.carryIn = carry;
+        StepGate(d, [&] {
+            // The point of the sum follows the tenths.
+            return AddColumnWords(terms) +
+                   (p == 1 ? QStringLiteral("。答えの小数点をうつ") : QString());
+        });
         const int s = FractionDigit(e.ZenkouShou, p) + FractionDigit(e.KoukouShou, p) + carry;
         carry = s / 10;
         fraction += QChar(u'0' + s % 10);
@@ -86,11 +96,14 @@ int DrawDecimalAddition(DrawContext& d) {
     DrawFinalCarry(d, carry, y3, integerOnesFirst);
 
     // Zeros at the end of the fraction are crossed out: they do not count in the answer.
+    bool struck = false;
     for (int p = F; p >= 1 && FractionDigit(fraction, p) == 0; --p) {
         CellDsp(d, FractionX(d, p), y3, pal.DigitColor, m.DigitSize, 0, 1, 1);
+        struck = true;
     }
 
     const QString answer = NumTextNormalize(Reversed(integerOnesFirst) + u'.' + fraction);
-    WriteAdditionAnswer(d, answer, 1);
+    WriteAdditionAnswer(d, answer, 1,
+                        struck ? QStringLiteral("小数点より右の終わりの 0 を消す。") : QString());
     return 1;
 }

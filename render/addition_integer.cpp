@@ -9,7 +9,7 @@ int DrawIntegerAddition(DrawContext& d) {
 
     const int y1 = StartAdditionBlock(d, 2.5);
     const int y3 = DrawIntegerAdditionFrame(d, y1);
-    StepGate(d);
+    StepGate(d, AdditionIntroWords(d.b.Work, false));
 
     // The carry sits small between the rule and the sum, over the next column.
     const int carryY = y3 - m.LineHeight / 3 - 1;

@@ -2,6 +2,9 @@
 #include "render/kurainame.h"
 #include "render/primitives.h"
 #include "render/renderers.h"
+#include "render/stepwords.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -44,16 +47,30 @@ int DrawPartialSumAddition(DrawContext& d) {
     LabelDsp(d, d.b.BoardLeft, y1 - m.LineHeight, d.pal().SignColor, Trunc(m.DigitSize * 0.7),
              kPartialSumTitle);
     const int y3 = DrawIntegerAdditionFrame(d, y1);
-    StepGate(d);
+    StepGate(d, e.ZenkouSei + QStringLiteral(" ＋ ") + e.KoukouSei +
+                    QStringLiteral("：位ごとの和（部分和）を、大きい位からじゅんに書いていく"));
 
     // From the highest column down to the ones, one row each, with no carry between them.
     const int topCol = d.pen.TopCol;
     int y = y3;
     for (int place = topCol; place >= 0; --place) {
-        StepGate(d);
+        ColumnTerms terms;
+        terms.place = place;
+        terms.top = place < e.ZenkouSei.size() ? DigitInColumn(e.ZenkouSei, place) : -1;
+        terms.bottom = place < e.KoukouSei.size() ? DigitInColumn(e.KoukouSei, place) : -1;
+        const int s = std::max(terms.top, 0) + std::max(terms.bottom, 0);
+        const QString value = QString::number(s) + QString(place, u'0');
+        QString words = PlaceName(place) + QStringLiteral("の和：");
+        if (terms.top >= 0 && terms.bottom >= 0) {
+            words += QStringLiteral("%1 ＋ %2 ＝ %3").arg(terms.top).arg(terms.bottom).arg(s);
+        } else {
+            words += QStringLiteral("%1 をそのまま書く").arg(s);
+        }
+        if (place > 0) words += QStringLiteral("、%1 こ 0 をつけて %2").arg(place).arg(value);
+        StepGate(d, words);
         y = y3 + (topCol - place) * m.CellWidth;
         const int rowEnd = DrawPartialSumRow(d, place, y);
-        StepGate(d);
+        StepGate(d, QStringLiteral("%1 は%2の和").arg(value, PlaceName(place)));
         d.pen.PenX = rowEnd;
         DrawNote(d, rowEnd + kNoteGap, y + 3, kNoteLead + KuraiName(place) + kPlaceSumTail);
     }
@@ -65,7 +82,9 @@ int DrawPartialSumAddition(DrawContext& d) {
     const QString sum = AddDigitTexts(e.ZenkouSei, e.KoukouSei);
     const int answerY = Trunc(rule + 0.5 * m.LineHeight);
     for (int c = 0; c < sum.size(); ++c) {
-        StepGate(d);
+        StepGate(d, QStringLiteral("部分和をたす：答えの%1は %2")
+                        .arg(PlaceName(c))
+                        .arg(DigitInColumn(sum, c)));
         DrawSumDigit(d, ColumnX(d, c), answerY, DigitInColumn(sum, c));
     }
     DrawNote(d, R + kNoteGap, Trunc(answerY + 0.2 * m.LineHeight), kAnswerNote);

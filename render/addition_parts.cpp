@@ -3,6 +3,7 @@
 #include "arith/numtext.h"
 #include "render/answerline.h"
 #include "render/primitives.h"
+#include "render/stepwords.h"
 
 #include <algorithm>
 
@@ -95,7 +96,13 @@ void DrawPartLabel(DrawContext& d, int x, int y, Rgb color, QStringView text) {
 
 int AddIntegerColumn(DrawContext& d, int c, int carry, int sumY, int carryY, QString& onesFirst) {
     const Expression& e = d.b.Work;
-    StepGate(d);
+    ColumnTerms terms;
+    terms.place = c;
+    terms.top = c < e.ZenkouSei.size() ? DigitInColumn(e.ZenkouSei, c) : -1;
+    terms.bottom = c < e.KoukouSei.size() ? DigitInColumn(e.KoukouSei, c) : -1;
+    terms.carryIn = carry;
+    terms.topColumn = c == d.pen.TopCol;
+    StepGate(d, [&] { return AddColumnWords(terms); });
     const int s = DigitInColumn(e.ZenkouSei, c) + DigitInColumn(e.KoukouSei, c) + carry;
     carry = s / 10;
     const int digit = s % 10;
@@ -139,11 +146,22 @@ int DrawIntegerAdditionFrame(DrawContext& d, int y1) {
     return y3;
 }
 
-void WriteAdditionAnswer(DrawContext& d, const QString& answer, int pauses) {
+QString AdditionIntroWords(const Expression& e, bool decimal) {
+    QString a = e.ZenkouSei;
+    if (!e.ZenkouShou.isEmpty()) a += u'.' + e.ZenkouShou;
+    QString b = e.KoukouSei;
+    if (!e.KoukouShou.isEmpty()) b += u'.' + e.KoukouShou;
+    const QString how = decimal ? QStringLiteral("小数点をそろえて書いた。いちばん下の位から")
+                                : QStringLiteral("位をそろえて書いた。一の位から");
+    return a + QStringLiteral(" ＋ ") + b + QStringLiteral("：") + how +
+           QStringLiteral("じゅんにたしていく");
+}
+
+void WriteAdditionAnswer(DrawContext& d, const QString& answer, int pauses, const QString& note) {
     for (int i = 0; i < pauses; ++i)
         StepSleep(d);
     d.out.KotaeText = answer;
     d.out.CursorPhaseReset = true;
-    StepGate(d);
+    StepGate(d, note + AnswerWords(answer));
     KotaeDsp(d, Trunc(d.b.EqualX + 1.2 * d.m().CellWidth), d.pen.PenY, answer);
 }

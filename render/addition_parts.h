@@ -66,5 +66,10 @@ void DrawFinalCarry(DrawContext& d, int carry, int sumY, QString& onesFirst);
 // the y of the first row under the rule.
 int DrawIntegerAdditionFrame(DrawContext& d, int y1);
 
-// The common close: the pause(s), the answer handed to the expression line.
-void WriteAdditionAnswer(DrawContext& d, const QString& answer, int pauses);
+// The common close: the pause(s), the answer handed to the expression line. The note leads
+// the words of the answer's step.
+void WriteAdditionAnswer(DrawContext& d, const QString& answer, int pauses,
+                         const QString& note = {});
+
+// The words of the step that opens the column work: the terms as typed.
+QString AdditionIntroWords(const Expression& e, bool decimal);

@@ -90,8 +90,16 @@ void Canvas::RecordPause() {
     ops_.push_back(std::move(op));
 }
 
-void Canvas::RecordGate() {
+void Canvas::RecordGate(const QString& words) {
     CanvasOp op;
     op.kind = CanvasOp::Gate;
+    op.text = words;
+    ops_.push_back(std::move(op));
+}
+
+void Canvas::RecordWords(const QString& words) {
+    CanvasOp op;
+    op.kind = CanvasOp::Words;
+    op.text = words;
     ops_.push_back(std::move(op));
 }

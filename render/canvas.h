@@ -37,12 +37,14 @@ public:
 };
 
 struct CanvasOp {
-    enum Kind { Fill, Text, Line, Pause, Gate };
+    // Gate: a manual step ends here; its text holds the words of the step it opens.
+    // Words: the same words in a paced drawing, where nothing waits for a key.
+    enum Kind { Fill, Text, Line, Pause, Gate, Words };
     Kind kind = Fill;
     QRect rect;    // Fill: the filled rectangle
     QPoint from;   // Text: top-left of the text; Line: start
     QPoint to;     // Line: end
-    QString text;  // Text
+    QString text;  // Text; Gate, Words: the words of the step that follows
     FontSpec font; // Text
     Rgb color = 0; // Fill, Text, Line
     int width = 1; // Line: pen width
@@ -80,7 +82,8 @@ public:
     int TextHeight(const QString& text) const { return TextExtent(text).height(); }
 
     void RecordPause();
-    void RecordGate();
+    void RecordGate(const QString& words = {});
+    void RecordWords(const QString& words);
 
     // The box around every text and line recorded (fills, which erase or paint the ground,
     // are left out); empty when there is none.

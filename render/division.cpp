@@ -5,6 +5,7 @@
 #include "render/answerline.h"
 #include "render/primitives.h"
 #include "render/quotient.h"
+#include "render/stepwords.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void ExtendLineLeft(DrawContext& d, DivisionBoard& g, int x) {
 // own columns: they belong to the remainder.
 void BringDownRest(DrawContext& d, DivisionBoard& g) {
     for (int col = g.loopDigits; col < g.dividend.size(); ++col) {
-        StepGate(d);
+        StepGate(d, [&] { return BringDownWords(DigitAt(g.dividend, col)); });
         DrawDigit(d, g.ColX(col), g.lastRowY, DigitAt(g.dividend, col), 1);
         g.lastRowEnd = col;
     }
@@ -185,6 +186,29 @@ void DrawRemainder(DrawContext& d, DivisionBoard& g, const QString& amari, Rgb s
 
 } // namespace
 
+QString DivisionIntroWords(const DivisionBoard& g, const QString& dividend,
+                           const QString& divisor) {
+    QString out = dividend + QStringLiteral(" ÷ ") + divisor + u'：';
+    if (g.decimalLayout && g.tenShift > 0) {
+        out += MovePointWords(g.tenShift) + u'。';
+    } else if (g.decimalLayout) {
+        out += QStringLiteral("商の小数点は、わられる数の小数点の上にうつ。");
+    }
+    if (g.cancel > 0) {
+        out += QStringLiteral("わられる数とわる数の終わりの 0 を %1 こずつ消して、%2 でわる。")
+                   .arg(g.cancel)
+                   .arg(g.divisor);
+    }
+    if (IsZeroText(g.quotient)) {
+        return out + QStringLiteral("わられる数がわる数より小さいので、商は 0、"
+                                    "あまりはわられる数のまま");
+    }
+    if (g.dividend.size() > g.ownDigits) {
+        out += QStringLiteral("たりない位には 0 を書きたす。");
+    }
+    return out + QStringLiteral("大きい位から、たてる → かける → ひく → おろす をくりかえす");
+}
+
 int DivisionBoard::PointXAfter(int col) const {
     return Trunc(ColX(col) + cellWidth - 0.2 * cellWidth);
 }
@@ -221,11 +245,26 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
     g.hasLine = false;
     g.lastQuotientDigit = 0;
 
+    // Shown step by step, the difference is written before the next digit comes down: the
+    // pupil's order of work. A drawing shown at once keeps its order of ops.
+    const bool pupilOrder = StepsUnfold(d);
     for (int p = 0; p <= last; ++p) {
-        StepGate(d);
+        const QString partial =
+            pupilOrder ? LeadZeroCut(divider.RemainderText() + QChar(u'0' + DigitAt(g.dividend, p)))
+                       : QString();
         const int x = g.ColX(p);
         const int q = divider.Step(DigitAt(g.dividend, p));
         const bool remainderLeft = !divider.RemainderIsZero();
+        const int next = p < last ? DigitAt(g.dividend, p + 1) : 0;
+        // A digit brought down beside a difference of 0 only when it is not a leading 0.
+        const bool bringsDown = p < last && (remainderLeft || next != 0);
+        StepGate(d, [&] {
+            if (q > 0) return PlaceQuotientWords(partial, g.divisor, q);
+            if (!started && p != last) return NoQuotientYetWords(partial, g.divisor);
+            QString words = PlaceQuotientWords(partial, g.divisor, 0);
+            if (bringsDown) words += u'。' + BringDownWords(next);
+            return words;
+        });
         g.lastQuotientDigit = q;
         const int differenceY = DifferenceRowY(g, m.LineHeight, g.stepCount);
 
@@ -241,8 +280,7 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
             }
             if (started) {
                 DrawDigit(d, x, g.ShouY, 0, 1);
-                const int next = DigitAt(g.dividend, p + 1);
-                if (remainderLeft || next != 0) {
+                if (bringsDown) {
                     DrawDigit(d, x + m.CellWidth, differenceY, next, 1);
                 } else {
                     ++skipped;
@@ -259,11 +297,22 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
         DrawDigit(d, x, g.ShouY, q, 1);
 
         const int productY = ProductRowY(g, m.LineHeight, g.stepCount);
+        const QString product = pupilOrder ? TimesDigit(g.divisor, q) : QString();
+        const QString difference = divider.RemainderText();
         int carry = 0;
         for (int j = 0; j < divisorDigits; ++j) {
             const int v = DigitAt(g.divisor, divisorDigits - 1 - j) * q + carry;
+            StepGate(d, [&] {
+                QString words = DivisionProductWords(g.divisor, q, j, carry);
+                // A difference of 0 is not written; the next digit follows the line at once.
+                if (j == divisorDigits - 1 && !remainderLeft && p != last) {
+                    words += QStringLiteral("。ひく：") + partial + QStringLiteral(" − ") +
+                             product + QStringLiteral(" ＝ 0（0 は書かない）");
+                    if (bringsDown) words += u'。' + BringDownWords(next);
+                }
+                return words;
+            });
             carry = v / 10;
-            StepGate(d);
             DrawDigit(d, g.ColX(p - j), productY, v % 10, 1);
         }
         if (carry > 0) DrawDigit(d, g.ColX(p - divisorDigits), productY, carry, 1);
@@ -279,23 +328,31 @@ int DrawDivisionSteps(DrawContext& d, DivisionBoard& g) {
         LineDsp(d, g.lineStartX, g.lineY, g.lineEndX, g.lineY, 3, pal.RuleColor);
 
         const int newDifferenceY = DifferenceRowY(g, m.LineHeight, g.stepCount);
-        if (p != last) {
+        auto bringDown = [&] {
+            if (p == last) return;
             // Nothing left over leaves this step's difference blank: the next line starts a
             // column further right, and a 0 brought down would only lead the next partial.
-            const int next = DigitAt(g.dividend, p + 1);
             if (remainderLeft)
-                StepGate(d);
+                StepGate(d, [&] { return BringDownWords(next); });
             else
                 ++skipped;
-            if (remainderLeft || next != 0) DrawDigit(d, x + m.CellWidth, newDifferenceY, next, 1);
-        }
-        if (remainderLeft || p == last) {
-            const QString digits = divider.RemainderText();
-            for (int j = 0; j < digits.size(); ++j) {
-                StepGate(d);
+            if (bringsDown) DrawDigit(d, x + m.CellWidth, newDifferenceY, next, 1);
+        };
+        auto writeDifference = [&] {
+            if (!remainderLeft && p != last) return;
+            for (int j = 0; j < difference.size(); ++j) {
+                StepGate(d,
+                         [&] { return DivisionDifferenceWords(partial, product, difference, j); });
                 DrawDigit(d, g.ColX(p - j), newDifferenceY,
-                          DigitAt(digits, static_cast<int>(digits.size()) - 1 - j), 1);
+                          DigitAt(difference, static_cast<int>(difference.size()) - 1 - j), 1);
             }
+        };
+        if (pupilOrder) {
+            writeDifference();
+            bringDown();
+        } else {
+            bringDown();
+            writeDifference();
         }
         previousStep = p;
     }
@@ -358,21 +415,26 @@ int CompleteDivision(DrawContext& d, DivisionBoard& g, const ShouJoukenHold& hol
         ClearLastRow(d, g);
     }
 
-    if (g.decimalLayout) {
-        StepGate(d);
-        StepGate(d);
-    }
-
     const int places = FractionLength(g.quotient);
     const bool marks = d.s.SHOU_ITI == kShouRounding && !hold.adjusted && places > 0 &&
                        (places >= d.s.POINTMAX || g.loopRemainder != u"0");
+    const QString answer =
+        NumTextNormalize(d.w.ShouText.isEmpty() ? QStringLiteral("0") : d.w.ShouText);
+    const QString shownRemainder = leftOver ? NumTextNormalize(amari) : QStringLiteral("0");
+    if (g.decimalLayout) {
+        StepGate(d, leftOver
+                        ? RemainderPointWords() + QStringLiteral("：あまりは ") + shownRemainder
+                        : QStringLiteral("わり切れたので、あまりはない"));
+        QString shown = answer;
+        if (leftOver) shown += QStringLiteral(" あまり ") + shownRemainder;
+        StepGate(d, marks ? QStringLiteral("商を小数第 %1 位まで求めた").arg(places)
+                          : AnswerWords(shown));
+    }
+
     if (marks) {
         d.out.KotaeText = DrawRoundingMarks(d, g.quotient, QuotientRow{g.ShouOnesX, g.ShouY});
         return 1;
     }
-    const QString answer =
-        NumTextNormalize(d.w.ShouText.isEmpty() ? QStringLiteral("0") : d.w.ShouText);
-    const QString shownRemainder = leftOver ? NumTextNormalize(amari) : QStringLiteral("0");
     d.out.CursorPhaseReset = true;
     DrawAnswerLine(d, AnswerLineX(d), 0, answer, shownRemainder);
     d.out.KotaeText = answer;

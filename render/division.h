@@ -88,3 +88,6 @@ void DrawZeroQuotient(DrawContext& d, DivisionBoard& g, int lineStartX);
 // KotaeText. Returns 1, or -10 when the loop could not run.
 int CompleteDivision(DrawContext& d, DivisionBoard& g, const ShouJoukenHold& hold,
                      int zeroLineStartX);
+
+// The words of the step that opens the digit loop: how the operands were prepared.
+QString DivisionIntroWords(const DivisionBoard& g, const QString& dividend, const QString& divisor);

@@ -115,6 +115,11 @@ int DrawDecimalDivision(DrawContext& d) {
     g.BarRight = g.ColX(static_cast<int>(g.dividend.size()) - 1) + m.CellWidth;
     g.LabelX = labelX;
 
-    if (!IsZeroText(g.quotient)) StepGate(d);
+    if (!IsZeroText(g.quotient)) {
+        const auto typed = [](const QString& sei, const QString& shou) {
+            return shou.isEmpty() ? sei : sei + u'.' + shou;
+        };
+        StepGate(d, DivisionIntroWords(g, typed(aSei, aShou), typed(bSei, bShou)));
+    }
     return CompleteDivision(d, g, hold, Trunc(g.DivX0 - 2.2 * m.CellWidth));
 }

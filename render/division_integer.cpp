@@ -108,7 +108,7 @@ int DrawIntegerDivision(DrawContext& d) {
         g.BarRight = g.ColX(n + std::max(0, places - cancel) - 1) + m.CellWidth;
         LineDsp(d, g.BarRight - places * m.CellWidth, g.BarY, g.BarRight, g.BarY, 4, pal.AidColor);
     }
-    StepGate(d);
+    StepGate(d, DivisionIntroWords(g, dividend, divisorTyped));
 
     const int lastKeptDivisorX = g.divisorStartX + (keptDivisor - 1) * m.CellWidth;
     return CompleteDivision(d, g, hold, Trunc(lastKeptDivisorX + 1.3 * m.CellWidth));

@@ -2,6 +2,7 @@
 #include "render/multiplication_parts.h"
 #include "render/primitives.h"
 #include "render/renderers.h"
+#include "render/stepwords.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ ProductRows MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const Mul
     int zeroRows = 0;
     int y = rowY(0);
     int productY = y; // the row of the last partial product written
+    QString lead;     // the multiplier's zeros met since the last row
     for (int j = 0; j < tB; ++j) {
         const int pos = tB - 1 - j;
         const int digit = DigitValue(b.taking[pos]);
@@ -57,10 +59,12 @@ ProductRows MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const Mul
         if (digit == 0) {
             ++zeroRows;
             MojiDsp(d, Rp - (j + 1) * W, y, pal.AidColor, m.DigitSize, 0);
+            lead += ZeroMultiplierNote(j + 1);
             continue;
         }
         DrawPartialProduct(d, grid, multiplicand, digit, j, Rp, y,
-                           {Trunc(y - 0.45 * H), pal.CarryColor});
+                           {Trunc(y - 0.45 * H), pal.CarryColor}, lead);
+        lead.clear();
         productY = y;
     }
 
@@ -79,8 +83,10 @@ ProductRows MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const Mul
     // One partial product is its own sum: the sums are written on exactly its row, so that
     // no edge of the digits below shows through.
     rows.sumY = rows.single ? productY : Trunc(k + 0.4 * H + at.room);
+    const int fT = static_cast<int>(a.shou.size() + b.shou.size());
     rows.onesFirst =
-        DrawColumnSums(d, grid, places, Rp, rows.sumY, {Trunc(rows.sumY - 0.4 * H), pal.NoteColor});
+        DrawColumnSums(d, grid, places, Rp, rows.sumY, {Trunc(rows.sumY - 0.4 * H), pal.NoteColor},
+                       a.setApart + b.setApart - fT, lead);
     d.pen.TopCol = static_cast<int>(rows.onesFirst.size()) - 1;
     return rows;
 }
@@ -88,8 +94,10 @@ ProductRows MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const Mul
 // Completes the product on the sum row: the set-apart zeros brought down, the zeros that
 // lead a product below 1, the point, and a stroke through each zero that ends the fraction.
 // Returns the product's digits without the point.
-QString FinishProduct(DrawContext& d, const ProductRows& rows, int fT, int sT,
+QString FinishProduct(DrawContext& d, const ProductRows& rows, const MulTerm& a, const MulTerm& b,
                       const DecimalLayout& at) {
+    const int fT = static_cast<int>(a.shou.size() + b.shou.size());
+    const int sT = a.setApart + b.setApart;
     const CellMetrics& m = d.m();
     const Palette& pal = d.pal();
     const int W = m.CellWidth;
@@ -118,7 +126,8 @@ QString FinishProduct(DrawContext& d, const ProductRows& rows, int fT, int sT,
         digits = QString(leading, u'0') + digits;
     }
 
-    StepGate(d);
+    StepGate(d, ProductPointWords(static_cast<int>(a.shou.size()), static_cast<int>(b.shou.size()),
+                                  fT > 0 && digits[digits.size() - 1] == u'0'));
     CellDsp(d, Trunc(Rp - (fT - sT) * W - 0.2 * W), rows.sumY, pal.PointColor, m.DigitSize, '.', 0,
             1);
     for (int q = 1; q <= fT && digits[digits.size() - q] == u'0'; ++q) {
@@ -206,7 +215,7 @@ int DrawDecimalMultiplication(DrawContext& d) {
         MojiDsp(d, R + at.shift * W - W, at.answerY, pal.NoteColor, m.DigitSize, 0);
     } else {
         const ProductRows rows = MultiplyDigitsTakingPart(d, a, b, at);
-        const QString digits = FinishProduct(d, rows, fT, sT, at);
+        const QString digits = FinishProduct(d, rows, a, b, at);
         answer = NumTextNormalize(digits.left(digits.size() - fT) + u'.' + digits.right(fT));
         productY = rows.sumY;
     }

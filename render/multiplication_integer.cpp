@@ -2,6 +2,7 @@
 #include "render/multiplication_parts.h"
 #include "render/primitives.h"
 #include "render/renderers.h"
+#include "render/stepwords.h"
 
 #include <algorithm>
 
@@ -40,7 +41,12 @@ ProductRow MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulT
             MojiDsp(d, R + k * W, at.baseY, pal.AidColor, m.DigitSize, 0);
         }
     }
-    StepGate(d);
+    QString intro = a.sei + QStringLiteral(" × ") + b.sei +
+                    QStringLiteral("：かける数の右の数字から、じゅんにかけていく");
+    if (at.setApart > 0) {
+        intro += QStringLiteral("。終わりの 0 は %1 こ、かけずに右へおろしておく").arg(at.setApart);
+    }
+    StepGate(d, intro);
 
     const int nA = a.Taking();
     const int nB = b.Taking();
@@ -49,16 +55,19 @@ ProductRow MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulT
     int rowY = at.baseY;
     int productY = at.baseY; // the row of the last partial product written
     int firstRowDigits = 0;
+    QString lead; // the multiplier's zeros met since the last row
     for (int j = 0; j < nB; ++j) {
         const int digit = DigitValue(b.taking[nB - 1 - j]);
         rowY = at.baseY + (W + at.room) * (j - zeroRows);
         if (digit == 0) {
             ++zeroRows;
             MojiDsp(d, R - (j + 1) * W, rowY, pal.AidColor, m.DigitSize, 0);
+            lead += ZeroMultiplierNote(j + 1);
             continue;
         }
         const int written = DrawPartialProduct(d, grid, a.taking, digit, j, R, rowY,
-                                               {rowY - at.room, pal.DigitColor});
+                                               {rowY - at.room, pal.DigitColor}, lead);
+        lead.clear();
         productY = rowY;
         if (j == 0) firstRowDigits = written;
     }
@@ -89,7 +98,7 @@ ProductRow MultiplyDigitsTakingPart(DrawContext& d, const MulTerm& a, const MulT
     const int sumsY = oneDigitBeforeZeros ? productY : sumY + at.room + H / 4;
     const int sumCarryY = oneDigitBeforeZeros ? productY - at.room : sumY + at.room / 2;
     const QString onesFirst =
-        DrawColumnSums(d, grid, nA + nB, R, sumsY, {sumCarryY, pal.CarryColor});
+        DrawColumnSums(d, grid, nA + nB, R, sumsY, {sumCarryY, pal.CarryColor}, at.setApart, lead);
     d.pen.TopCol = static_cast<int>(onesFirst.size()) - 1;
     return {onesFirst, sumsY};
 }

@@ -3,6 +3,7 @@
 #include "arith/numtext.h"
 #include "render/answerline.h"
 #include "render/primitives.h"
+#include "render/stepwords.h"
 
 namespace {
 
@@ -74,8 +75,21 @@ void DrawTimesSign(DrawContext& d, int x, int y) {
 
 void ProductGrid::Put(int place, int digit) {
     if (place < 0) return;
-    if (place >= static_cast<int>(totals_.size())) totals_.resize(place + 1, 0);
+    if (place >= static_cast<int>(totals_.size())) {
+        totals_.resize(place + 1, 0);
+        digits_.resize(place + 1);
+    }
     totals_[place] += digit;
+    digits_[place].append(digit);
+}
+
+QList<int> ProductGrid::Digits(int place) const {
+    if (place < 0 || place >= static_cast<int>(digits_.size())) return {};
+    return digits_[place];
+}
+
+QString ZeroMultiplierNote(int fromRight) {
+    return QStringLiteral("かける数の右から %1 けた目は 0 なので、0 を書いておく。").arg(fromRight);
 }
 
 int ProductGrid::Total(int place) const {
@@ -84,12 +98,18 @@ int ProductGrid::Total(int place) const {
 }
 
 int DrawPartialProduct(DrawContext& d, ProductGrid& grid, QStringView multiplicand, int m,
-                       int place, int right, int y, const CarryMark& carries) {
+                       int place, int right, int y, const CarryMark& carries, const QString& lead) {
     const CellMetrics& cm = d.m();
     const int n = static_cast<int>(multiplicand.size());
     int carry = 0;
     for (int i = 0; i < n; ++i) {
-        StepGate(d);
+        ProductDigitTerms terms;
+        terms.multiplicand = multiplicand.toString();
+        terms.multiplier = m;
+        terms.digit = DigitValue(multiplicand[n - 1 - i]);
+        terms.carryIn = carry;
+        terms.last = i == n - 1;
+        StepGate(d, [&] { return (i == 0 ? lead : QString()) + ProductDigitWords(terms); });
         const int p = DigitValue(multiplicand[n - 1 - i]) * m + carry;
         carry = p / 10;
         grid.Put(place + i, p % 10);
@@ -109,16 +129,21 @@ int DrawPartialProduct(DrawContext& d, ProductGrid& grid, QStringView multiplica
 }
 
 QString DrawColumnSums(DrawContext& d, const ProductGrid& grid, int places, int right, int y,
-                       const CarryMark& carries) {
+                       const CarryMark& carries, int placeOffset, const QString& lead) {
     const CellMetrics& cm = d.m();
     QString onesFirst;
     int carry = 0;
     for (int c = 0; c < places; ++c) {
+        const int carryIn = carry;
         const int sum = carry + grid.Total(c);
         carry = sum / 10;
         const int x = right - (c + 1) * cm.CellWidth;
         d.pen.PenX = x;
-        StepGate(d);
+        const bool written = !(c == places - 1 && sum % 10 == 0);
+        StepGate(d, [&] {
+            return (c == 0 ? lead : QString()) +
+                   ProductSumWords(c + placeOffset, grid.Digits(c), carryIn, written);
+        });
         if (d.s.KURIAGARI == 1 && carry > 0) {
             NumberDsp(d, Trunc(x - 1.4 * cm.DigitWidth), carries.y, carries.color, cm.CarrySize,
                       carry);
@@ -136,9 +161,9 @@ void DrawMulLabel(DrawContext& d, int x, int y, Rgb color, QStringView text) {
     LabelDsp(d, x, y, color, Trunc(0.7 * d.m().DigitSize), text.toString());
 }
 
-void WriteMultiplicationAnswer(DrawContext& d, const QString& answer) {
+void WriteMultiplicationAnswer(DrawContext& d, const QString& answer, const QString& lead) {
     d.out.KotaeText = answer;
-    StepGate(d);
+    StepGate(d, lead + AnswerWords(answer));
     KotaeDsp(d, Trunc(d.b.EqualX + 1.2 * d.m().CellWidth), d.pen.PenY, answer);
     d.out.CursorPhaseReset = true;
 }

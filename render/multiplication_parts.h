@@ -5,6 +5,7 @@
 
 #include "render/drawcontext.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -57,9 +58,12 @@ class ProductGrid {
 public:
     void Put(int place, int digit);
     int Total(int place) const;
+    // The digits put in one place, top row first: what the pupil adds in that column.
+    QList<int> Digits(int place) const;
 
 private:
     std::vector<int> totals_;
+    std::vector<QList<int>> digits_;
 };
 
 // Where a kind of carry is written small and in which colour.
@@ -73,17 +77,24 @@ struct CarryMark {
 // digit opened by a gate; a carry of the last digit becomes one more digit on the left.
 // Every digit goes into the grid. Leaves PenX on the leftmost digit and returns the count
 // of digits written.
+// lead opens the words of the first digit's step.
 int DrawPartialProduct(DrawContext& d, ProductGrid& grid, QStringView multiplicand, int m,
-                       int place, int right, int y, const CarryMark& carries);
+                       int place, int right, int y, const CarryMark& carries,
+                       const QString& lead = {});
 
 // The sums of the grid's columns for places 0 to places - 1, each place opened by a gate,
 // with their carries; a highest place that sums to 0 is not written. Returns the digits
 // written, ones first.
+// placeOffset turns a column into the place it stands for in the product (the set-apart
+// zeros and the fraction places); lead opens the words of the first column's step.
 QString DrawColumnSums(DrawContext& d, const ProductGrid& grid, int places, int right, int y,
-                       const CarryMark& carries);
+                       const CarryMark& carries, int placeOffset, const QString& lead = {});
+
+// The note on a multiplier digit 0, whose row is a single 0 and no partial product.
+QString ZeroMultiplierNote(int fromRight);
 
 // A part-name label, only while the labels are switched on.
 void DrawMulLabel(DrawContext& d, int x, int y, Rgb color, QStringView text);
 
 // The answer handed to the expression line, after a gate; the cursor phase follows.
-void WriteMultiplicationAnswer(DrawContext& d, const QString& answer);
+void WriteMultiplicationAnswer(DrawContext& d, const QString& answer, const QString& lead = {});

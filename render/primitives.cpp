@@ -111,8 +111,16 @@ void StepSleep(DrawContext& d) {
     if (d.b.StepDelay > 0) d.c.RecordPause();
 }
 
-int StepGate(DrawContext& d) {
-    if (d.s.STEPFLAG != 1 || d.pen.ByougaChu != 1) return 0;
-    d.c.RecordGate();
+int StepGate(DrawContext& d, const QString& words) {
+    if (d.pen.ByougaChu != 1) return 0;
+    if (d.s.STEPFLAG != 1) {
+        if (d.b.StepDelay > 0) d.c.RecordWords(words);
+        return 0;
+    }
+    d.c.RecordGate(words);
     return 1;
+}
+
+bool StepsUnfold(const DrawContext& d) {
+    return d.pen.ByougaChu == 1 && (d.s.STEPFLAG == 1 || d.b.StepDelay > 0);
 }

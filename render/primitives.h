@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 // The decimal point as drawn: a dot of three tenths of the digit size.
 inline constexpr QStringView kPointGlyph = u"●";
 
@@ -38,5 +40,19 @@ void LabelDsp(DrawContext& d, int x, int y, Rgb color, int size, const QString& 
 void StepSleep(DrawContext& d);
 
 // The manual step point: recorded as a gate while manual stepping is on and a renderer
-// runs. Returns 1 when a gate was recorded, 0 otherwise.
-int StepGate(DrawContext& d);
+// runs. Returns 1 when a gate was recorded, 0 otherwise. The words say what the step that
+// follows does; a paced drawing without gates keeps them as a Words marker, so that every
+// mode reads the same sentences.
+int StepGate(DrawContext& d, const QString& words = {});
+
+// True while the steps of the drawing are shown one by one (manual gates or paced words):
+// a step then shows the pupil's order of work.
+bool StepsUnfold(const DrawContext& d);
+
+// As above, the words made only when a step keeps them: a drawing shown at once, as every
+// repaint records it, builds no sentences.
+template <typename MakeWords>
+requires std::is_invocable_r_v<QString, MakeWords>
+int StepGate(DrawContext& d, MakeWords&& makeWords) {
+    return StepGate(d, StepsUnfold(d) ? QString(makeWords()) : QString());
+}

@@ -4,6 +4,7 @@
 #include "render/answerline.h"
 #include "render/primitives.h"
 #include "render/quotient.h"
+#include "render/stepwords.h"
 
 #include <algorithm>
 
@@ -68,24 +69,39 @@ QString DrawRoundingMarks(DrawContext& d, const QString& shou, const QuotientRow
     QString answer;
     const QChar roundingDigit = shou.isEmpty() ? QChar() : shou.back();
     if (places > 0 && roundingDigit >= u'5') {
-        StepGate(d);
+        StepGate(d, RoundingWords(places, DigitValue(roundingDigit)));
         strikeDigit(places, roundingDigit);
         for (const RoundingChange& change : RoundingUpChanges(shou)) {
-            StepGate(d);
+            const QString place = PlaceName(-change.place) + u'：';
+            const int before = change.oldDigit.isNull() ? 0 : DigitValue(change.oldDigit);
+            const QString sum = QStringLiteral("%1 ＋ 1 ＝ %2").arg(before).arg(before + 1);
+            if (change.struck) {
+                StepGate(d, place + sum + QStringLiteral("、0 は答えの終わりの 0 なので消す"));
+            } else if (change.oldDigit.isNull()) {
+                StepGate(d, place + QStringLiteral("くり上がった 1 を書く"));
+            } else {
+                StepGate(d, place + QStringLiteral("%1 に 1 をたす").arg(change.oldDigit));
+            }
             if (!change.oldDigit.isNull()) strikeDigit(change.place, change.oldDigit);
             const int smallX = placeX(change.place) + Trunc(0.1 * m.CellWidth);
             if (change.struck) {
                 CellDsp(d, smallX, smallY, pal.DigitColor, smallSize, change.newDigit.unicode(), 1,
                         0);
             } else {
-                StepGate(d);
+                QString written = change.newDigit == u'0' && !change.oldDigit.isNull()
+                                      ? sum + QStringLiteral("、0 を書いて 1 くり上げる")
+                                      : QStringLiteral("%1 を書く").arg(change.newDigit);
+                if (!change.oldDigit.isNull() && change.newDigit != u'0') {
+                    written = sum + QStringLiteral("、%1 を書く").arg(change.newDigit);
+                }
+                StepGate(d, place + written);
                 CellDsp(d, smallX, smallY, pal.DigitColor, smallSize, change.newDigit.unicode(), 0,
                         1);
             }
             if (change.movesPoint) {
                 // The small figures get their own point after the changed ones digit; the
                 // quotient's point already stands there on its row.
-                StepGate(d);
+                StepGate(d, QStringLiteral("一の位がかわったので、上の小さい数字にも小数点をうつ"));
                 StepSleep(d);
                 const int pointX = placeX(change.place + 1);
                 CellDsp(d, pointX - Trunc(0.1 * m.CellWidth), smallY, pal.AidColor, smallSize, '.',
@@ -94,7 +110,7 @@ QString DrawRoundingMarks(DrawContext& d, const QString& shou, const QuotientRow
         }
         answer = NumTextNormalize(RoundedUpText(shou));
     } else if (places > 0) {
-        StepGate(d);
+        StepGate(d, RoundingWords(places, DigitValue(roundingDigit)));
         const int zeros = TrailingFractionZeros(shou);
         if (zeros == 0) strikeDigit(places, roundingDigit);
         for (int place = places - zeros + 1; place <= places && zeros > 0; ++place) {
@@ -105,7 +121,7 @@ QString DrawRoundingMarks(DrawContext& d, const QString& shou, const QuotientRow
         answer = NumTextNormalize(shou);
     }
 
-    StepGate(d);
+    StepGate(d, AnswerWords(answer));
     d.out.CursorPhaseReset = true;
     DrawAnswerLine(d, AnswerLineX(d), 0, answer, QStringLiteral("0"));
     return answer;

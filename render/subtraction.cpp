@@ -2,6 +2,7 @@
 #include "render/answerline.h"
 #include "render/primitives.h"
 #include "render/renderers.h"
+#include "render/stepwords.h"
 #include "render/subtraction_columns.h"
 #include "render/subtraction_parts.h"
 
@@ -26,6 +27,39 @@ void DrawMinusSign(DrawContext& d, int y) {
 
 void DrawRule(DrawContext& d, int y, int fromX, int toX) {
     LineDsp(d, fromX, y, toX, y, 4, d.pal().RuleColor);
+}
+
+// The words of column k (rightmost first) of a layout whose top and bottom rows hold the
+// column digits (as ColumnDigits lays them out); shown tells whether the bottom row has a
+// digit in that column.
+QString ColumnWords(const std::vector<SubtractionColumn>& columns, const QString& top, int k,
+                    int place, bool bottomShown, const QString& bottom) {
+    const qsizetype at = top.size() - 1 - k;
+    SubtractionTerms t;
+    t.place = place;
+    t.top = DigitValue(top[at]);
+    t.bottom = bottomShown ? DigitValue(bottom[at]) : -1;
+    t.borrowIn = k > 0 && columns[static_cast<size_t>(k - 1)].borrows;
+    t.borrows = columns[static_cast<size_t>(k)].borrows;
+    t.digit = columns[static_cast<size_t>(k)].digit;
+    return SubtractColumnWords(t);
+}
+
+// The fractions as typed: the working copy may already hold the padding of an earlier drawing.
+QString Intro(const Expression& e, bool decimal, const QString& aFraction = {},
+              const QString& bFraction = {}) {
+    QString a = e.ZenkouSei;
+    if (!aFraction.isEmpty()) a += u'.' + aFraction;
+    QString b = e.KoukouSei;
+    if (!bFraction.isEmpty()) b += u'.' + bFraction;
+    // The shorter fraction is filled up with zeros, as the board shows in the aid colour.
+    const bool padded = decimal && aFraction.size() != bFraction.size();
+    return a + QStringLiteral(" − ") + b +
+           (decimal ? QStringLiteral("：小数点をそろえて書いた。")
+                    : QStringLiteral("：位をそろえて書いた。")) +
+           (padded ? QStringLiteral("小数のけたが足りないところには 0 を書いた。") : QString()) +
+           (decimal ? QStringLiteral("いちばん下の位から") : QStringLiteral("一の位から")) +
+           QStringLiteral("じゅんにひいていく");
 }
 
 } // namespace
@@ -61,10 +95,14 @@ int DrawIntegerSubtraction(DrawContext& d) {
     const int y3 = Trunc(y2 + 1.6 * H);
     if (d.s.QQ_FLAG == 1) DrawSubtractionLabels(d, pal.NoteColor);
 
-    StepGate(d);
+    StepGate(d, Intro(e, false));
+    const QString topDigits = ColumnDigits(e.ZenkouSei, {}, width, 0);
+    const QString bottomDigits = ColumnDigits(e.KoukouSei, {}, width, 0);
     QString difference;
     for (int c = 0; c <= d.pen.TopCol; ++c) {
-        StepGate(d);
+        StepGate(d, [&] {
+            return ColumnWords(*columns, topDigits, c, c, c < e.KoukouSei.size(), bottomDigits);
+        });
         const SubtractionColumn& col = (*columns)[c];
         difference.append(QChar(u'0' + col.digit));
         const int x = R - (c + 1) * W;
@@ -78,7 +116,7 @@ int DrawIntegerSubtraction(DrawContext& d) {
     GrayLeadingZeros(d, difference, y3, 0);
 
     d.out.CursorPhaseReset = true;
-    StepGate(d);
+    StepGate(d, AnswerWords(NumTextNormalize(difference)));
     d.out.KotaeText = NumTextNormalize(difference);
     KotaeDsp(d, Trunc(b.EqualX + 1.2 * W), y1, d.out.KotaeText);
     return 1;
@@ -134,7 +172,9 @@ int DrawDecimalSubtraction(DrawContext& d) {
     DrawRule(d, Trunc(y2 + 1.2 * H), R - (d.pen.TopCol + 2) * W, R + F * W);
     const int y4 = Trunc(y2 + 1.3 * H) + H / 3;
 
-    StepGate(d);
+    StepGate(d, Intro(e, true, minuendFraction, subtrahendFraction));
+    const QString topDigits = ColumnDigits(e.ZenkouSei, minuendFraction, width, F);
+    const QString bottomDigits = ColumnDigits(e.KoukouSei, subtrahendFraction, width, F);
     auto borrowAndWrite = [&](const SubtractionColumn& col, int x) {
         d.pen.PenX = x;
         if (d.s.KURISAGARI == 1 && col.borrows) {
@@ -145,7 +185,11 @@ int DrawDecimalSubtraction(DrawContext& d) {
 
     QString fraction;
     for (int p = F; p >= 1; --p) {
-        StepGate(d);
+        // The padding zeros stand on the board: every fraction column has both digits.
+        StepGate(d, [&] {
+            return ColumnWords(*columns, topDigits, F - p, -p, true, bottomDigits) +
+                   (p == 1 ? QStringLiteral("。答えの小数点をうつ") : QString());
+        });
         const SubtractionColumn& col = (*columns)[F - p];
         fraction.append(QChar(u'0' + col.digit));
         borrowAndWrite(col, R + (p - 1) * W);
@@ -155,7 +199,8 @@ int DrawDecimalSubtraction(DrawContext& d) {
 
     QString integer;
     for (int c = 0; c <= d.pen.TopCol; ++c) {
-        StepGate(d);
+        StepGate(d,
+                 ColumnWords(*columns, topDigits, F + c, c, c < e.KoukouSei.size(), bottomDigits));
         const SubtractionColumn& col = (*columns)[F + c];
         integer.append(QChar(u'0' + col.digit));
         borrowAndWrite(col, R - (c + 1) * W);
@@ -175,7 +220,8 @@ int DrawDecimalSubtraction(DrawContext& d) {
     StepSleep(d);
     d.out.KotaeText = NumTextNormalize(integer + u'.' + fraction);
     d.out.CursorPhaseReset = true;
-    StepGate(d);
+    StepGate(d, (p < F ? QStringLiteral("小数点より右の終わりの 0 を消す。") : QString()) +
+                    AnswerWords(d.out.KotaeText));
     KotaeDsp(d, Trunc(b.EqualX + 1.2 * W), y1, d.out.KotaeText);
     return 1;
 }

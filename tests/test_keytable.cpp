@@ -58,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"f6", Qt::Key_F6, {}, kDrawn, Do(A::ToggleConditions)},
         KeyCase{"insert", Qt::Key_Insert, {}, kDrawn, Do(A::Restore)},
         KeyCase{"left", Qt::Key_Left, {}, kTyping, Do(A::BackSpace)},
+        // After a manual drawing the arrows and BackSpace walk its steps instead of editing.
+        KeyCase{"left steps back", Qt::Key_Left, {}, kManualDrawn, Do(A::StepBack)},
+        KeyCase{"bs steps back", Qt::Key_Backspace, {}, kManualDrawn, Do(A::StepBack)},
+        KeyCase{"right steps on", Qt::Key_Right, {}, kManualDrawn, Do(A::StepForward)},
+        KeyCase{"g steps on", Qt::Key_G, {}, kManualDrawn, Do(A::StepForward)},
+        KeyCase{"bs edits when not stepping", Qt::Key_Backspace, {}, kDrawn, Do(A::BackSpace)},
         KeyCase{"enter", Qt::Key_Return, {}, kTyping, Type(u'=')},
         KeyCase{"main minus", Qt::Key_Minus, {}, kTyping, Type(u'=')},
         KeyCase{"pad minus", Qt::Key_Minus, Qt::KeypadModifier, kTyping, Type(u'-')},

@@ -287,6 +287,45 @@ TEST_F(RenderFiles, SettingsFileIsReadAndLeftAlone) {
     EXPECT_EQ(ReadAll(Path("pim_m30.ini")), ini);
 }
 
+// ------------------------------------------------------------ steps
+
+// One line per gate of the manual drawing, numbered k/N, each with its words; a division
+// says たてる, かける, ひく, おろす for each quotient digit, in that order.
+TEST(RenderTool, StepsListTheWordsOfEveryManualStep) {
+    const char* expressions[] = {"100/7=", "1.25+3.8=", "1000-1=", "123*45=", "6.1/0.3="};
+    for (const char* expression : expressions) {
+        const QString e = QString::fromLatin1(expression);
+        const ToolRun steps = RenderTool({QStringLiteral("--steps"), QStringLiteral("--"), e});
+        ASSERT_EQ(steps.status, 0) << Describe(steps);
+        const ToolRun ops =
+            RenderTool({QStringLiteral("--set"), QStringLiteral("STEPFLAG=1"),
+                        QStringLiteral("--ops"), QStringLiteral("-"), QStringLiteral("--"), e});
+        ASSERT_EQ(ops.status, 0) << Describe(ops);
+        const qsizetype gates = ops.out.split(u'\n').count(QStringLiteral("gate"));
+        const QStringList lines = steps.out.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), gates) << expression << "\n" << Describe(steps);
+        ASSERT_GT(gates, 2);
+        QString moves;
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const QString prefix = QStringLiteral("%1/%2\t").arg(k + 1).arg(gates);
+            EXPECT_TRUE(lines[k].startsWith(prefix)) << lines[k].toStdString();
+            EXPECT_GT(lines[k].size(), prefix.size()) << "a step without words";
+            for (const QString& clause : lines[k].mid(prefix.size()).split(u'。')) {
+                for (const char* move : {"たてる：", "かける：", "ひく：", "おろす："}) {
+                    if (clause.startsWith(QString::fromUtf8(move)))
+                        moves += QString::fromUtf8(move).left(1);
+                }
+            }
+        }
+        if (e.contains(u'/')) {
+            // 100 ÷ 7: the 1 is too small, then 14 digit by digit; 61 ÷ 3: 2, then a 0.
+            const QString expected = e.startsWith(u'1') ? QStringLiteral("たたかひおたかひ")
+                                                        : QStringLiteral("たかひおた");
+            EXPECT_EQ(moves, expected) << steps.out.toStdString();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {

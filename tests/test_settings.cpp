@@ -244,3 +244,39 @@ TEST(SettingsFile, UnreadableFileIsNotOverwritten) {
 }
 
 } // namespace
+
+namespace {
+
+// The step-words switch lives in a section of its own, outside the 27 keys.
+TEST(SettingsFile, StepWordsSwitchHasItsOwnSection) {
+    QTemporaryDir dir;
+    const QString path = SettingsFilePath(dir.path());
+    EXPECT_EQ(LoadSettings(path).StepWordsShown, 1); // on unless switched off
+
+    Settings s;
+    s.StepWordsShown = 0;
+    ASSERT_TRUE(SaveSettings(s, path).ok);
+    EXPECT_TRUE(ReadBytes(path).endsWith("[STEPWORDS]\r\nSHOW=0\r\n"));
+    EXPECT_EQ(LoadSettings(path).StepWordsShown, 0);
+    ExpectSamePersisted(LoadSettings(path), s);
+
+    // Switched on again, the key stays and says so.
+    s.StepWordsShown = 1;
+    ASSERT_TRUE(SaveSettings(s, path).ok);
+    EXPECT_TRUE(ReadBytes(path).endsWith("[STEPWORDS]\r\nSHOW=1\r\n"));
+    EXPECT_EQ(LoadSettings(path).StepWordsShown, 1);
+}
+
+TEST(SettingsFile, StepWordsSwitchIgnoresWhatTheCheckBoxNeverWrites) {
+    QTemporaryDir dir;
+    const QString path = SettingsFilePath(dir.path());
+    for (const char* value : {"7", "-1", "x", ""}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[STEPWORDS]\r\nSHOW=") + value + "\r\n");
+        file.close();
+        EXPECT_EQ(LoadSettings(path).StepWordsShown, 1) << value;
+    }
+}
+
+} // namespace

@@ -138,3 +138,80 @@ TEST(StepPlayerOnTheBoard, ManualAdditionRevealsOneColumnPerGo) {
 }
 
 } // namespace
+
+namespace {
+
+// T g1 T g2 T: two gates, three pieces of drawing.
+struct BackFixture : PlayerFixture {
+    BackFixture() {
+        Text();
+        canvas.RecordGate(QStringLiteral("one"));
+        Text();
+        canvas.RecordGate(QStringLiteral("two"));
+        Text();
+        player.CatchUp();
+    }
+};
+
+TEST_F(BackFixture, BackReturnsToWhereTheLastStepStarted) {
+    EXPECT_FALSE(player.Back()); // before the first step
+    EXPECT_EQ(player.Visible(), 2);
+    EXPECT_EQ(player.StepsShown(), 0);
+
+    ASSERT_TRUE(player.Go());
+    EXPECT_EQ(player.StepsShown(), 1);
+    EXPECT_EQ(player.StepWords(), "one");
+    EXPECT_TRUE(player.Back());
+    EXPECT_EQ(player.Visible(), 2);
+    EXPECT_TRUE(player.AtGate());
+    EXPECT_EQ(player.StepsShown(), 0);
+    EXPECT_EQ(player.StepWords(), "");
+
+    // Forward again, to the end, then back through the finished list.
+    ASSERT_TRUE(player.Go());
+    ASSERT_TRUE(player.Go());
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(player.StepsShown(), 2);
+    EXPECT_EQ(player.StepTotal(), 2);
+    EXPECT_EQ(player.StepWords(), "two");
+    EXPECT_TRUE(player.Back());
+    EXPECT_EQ(player.Visible(), 4);
+    EXPECT_TRUE(player.AtGate());
+    EXPECT_EQ(player.StepWords(), "one");
+    EXPECT_TRUE(player.Go());
+    EXPECT_EQ(player.Visible(), 5);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(PlayerFixture, BackMidStepUndoesTheStepUnderWay) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    delay = 50; // long enough never to elapse here
+    Text();
+    canvas.RecordGate(QStringLiteral("one"));
+    Text();
+    canvas.RecordPause();
+    Text();
+    player.CatchUp();
+    ASSERT_TRUE(player.Go());
+    ASSERT_FALSE(player.AtGate()); // waiting in the pause
+    EXPECT_TRUE(player.Back());
+    EXPECT_EQ(player.Visible(), 2);
+    EXPECT_TRUE(player.AtGate());
+}
+
+TEST_F(PlayerFixture, NothingToGoBackToWithoutGates) {
+    Text();
+    canvas.RecordWords(QStringLiteral("paced"));
+    Text();
+    player.CatchUp();
+    EXPECT_FALSE(player.Playing());
+    EXPECT_FALSE(player.Back());
+    EXPECT_EQ(player.Visible(), 3);
+    // A paced drawing still counts its steps and says the words of the last one passed.
+    EXPECT_EQ(player.StepTotal(), 1);
+    EXPECT_EQ(player.StepsShown(), 1);
+    EXPECT_EQ(player.StepWords(), "paced");
+}
+
+} // namespace

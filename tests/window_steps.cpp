@@ -3,6 +3,8 @@
 
 #include "window_harness.h"
 
+#include "app/window/boardwidget.h"
+
 #include "windows/companionplacement.h"
 #include "windows/facewindow.h"
 #include "windows/keypadwindow.h"
@@ -151,6 +153,135 @@ TEST_F(WindowTest, RandomKeySequencesLeaveAConsistentBoard) {
         ASSERT_EQ(b.SikiText, rebuilt) << "step " << step;
     }
     window->player().Finish();
+}
+
+} // namespace
+
+namespace {
+
+QImage BoardPixels(RecordingWindow& window) {
+    QCoreApplication::processEvents();
+    return window.findChild<BoardWidget*>()->grab().toImage();
+}
+
+// The same picture: the offscreen rasteriser may blend the edge of a large glyph one level
+// differently from one paint of the same operations to the next, so a channel may differ
+// by a few levels; anything drawn or left out differs by far more.
+bool SamePicture(const QImage& a, const QImage& b) {
+    constexpr int kBlend = 8;
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > kBlend || std::abs(qGreen(p) - qGreen(q)) > kBlend ||
+                std::abs(qBlue(p) - qBlue(q)) > kBlend)
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(WindowTest, LeftShowsTheBoardAsBeforeTheLastStepAndRightBringsItBack) {
+    Start();
+    Key(Qt::Key_Y);
+    Type("100/7=");
+    StepPlayer& player = window->player();
+    const QImage atStart = BoardPixels(*window);
+    Key(Qt::Key_Left); // nothing before the first step
+    EXPECT_TRUE(SamePicture(BoardPixels(*window), atStart));
+    EXPECT_TRUE(player.AtGate());
+
+    Key(Qt::Key_G);
+    Key(Qt::Key_G);
+    const QImage afterTwo = BoardPixels(*window);
+    const int visibleTwo = player.Visible();
+    Key(Qt::Key_G);
+    const QImage afterThree = BoardPixels(*window);
+    ASSERT_FALSE(SamePicture(afterTwo, afterThree)); // the quotient's first digit
+    StepDialog& dialog = *window->Steps();
+    EXPECT_EQ(dialog.CounterText(), QStringLiteral("ステップ 3 / 9"));
+    EXPECT_EQ(dialog.WordsText(), QStringLiteral("たてる：10 の中に 7 は 1 回 → 商に 1 をたてる"));
+
+    Key(Qt::Key_Left);
+    EXPECT_EQ(player.Visible(), visibleTwo); // the very operations shown after G G
+    EXPECT_TRUE(SamePicture(BoardPixels(*window), afterTwo));
+    EXPECT_EQ(dialog.CounterText(), QStringLiteral("ステップ 2 / 9"));
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(SamePicture(BoardPixels(*window), afterThree));
+    Key(Qt::Key_Backspace);
+    EXPECT_TRUE(SamePicture(BoardPixels(*window), afterTwo));
+    EXPECT_EQ(B().SikiText, "100/7="); // BackSpace stepped, it did not edit
+}
+
+TEST_F(WindowTest, AFinishedManualDrawingCanBeWalkedBackUntilSomethingElseIsTyped) {
+    Start();
+    Key(Qt::Key_Y);
+    Type("8+7=");
+    StepPlayer& player = window->player();
+    while (player.Playing())
+        Key(Qt::Key_G);
+    const QImage finished = BoardPixels(*window);
+    ASSERT_EQ(B().AnswerShown, "15");
+
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(player.AtGate());
+    EXPECT_FALSE(SamePicture(BoardPixels(*window), finished));
+    Key(Qt::Key_G);
+    EXPECT_FALSE(player.Playing());
+    EXPECT_TRUE(SamePicture(BoardPixels(*window), finished));
+
+    // Back again, then a new expression: the drawing is shown whole and the key acts.
+    Key(Qt::Key_Left);
+    ASSERT_TRUE(player.AtGate());
+    Key(Qt::Key_Delete);
+    EXPECT_FALSE(player.Playing());
+    EXPECT_TRUE(B().SikiText.isEmpty());
+    Key(Qt::Key_Left); // nothing left to walk
+    EXPECT_FALSE(player.Playing());
+}
+
+TEST_F(WindowTest, StepWordsFollowTheCheckBox) {
+    Start();
+    Key(Qt::Key_Y);
+    Type("8+7=");
+    Key(Qt::Key_G);
+    Key(Qt::Key_G);
+    StepDialog& dialog = *window->Steps();
+    EXPECT_EQ(dialog.WordsText(),
+              QStringLiteral("一の位：8 ＋ 7 ＝ 15　十の位へ 1 くり上げる（1 をそのまま書く）"));
+    const int tall = dialog.height();
+    S().StepWordsShown = 0;
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(dialog.WordsText().isEmpty());
+    EXPECT_EQ(dialog.CounterText(), QStringLiteral("ステップ 1 / 3"));
+    EXPECT_LT(dialog.height(), tall);
+}
+
+} // namespace
+
+namespace {
+
+// Automatic steps have no gates; their words follow the drawing in the step dialog, which
+// is shown while the words are on.
+TEST_F(WindowTest, AutomaticStepsShowTheirWordsInTheStepDialog) {
+    Start();
+    S().ENZANSPEED = 1; // 100 ms
+    Box("AutoStepBox")->click();
+    Settle();
+    ASSERT_EQ(S().AUTOSTEP, 1);
+    StepDialog& dialog = *window->Steps();
+    EXPECT_TRUE(dialog.isVisible());
+    Type("8+7=");
+    StepPlayer& player = window->player();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.Playing(); }, 10000));
+    EXPECT_EQ(dialog.CounterText(), QStringLiteral("ステップ 3 / 3"));
+    EXPECT_EQ(dialog.WordsText(), QStringLiteral("答え：15"));
+
+    Box("StepWordsBox")->click();
+    Settle();
+    EXPECT_EQ(S().StepWordsShown, 0);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace

@@ -74,6 +74,7 @@ void ConditionsWindow::Connect() {
         {rendoBox_, &ConditionsWindow::RendoBoxClick},
         {roundingBox_, &ConditionsWindow::RoundingBoxClick},
         {stepBeepBox_, &ConditionsWindow::StepBeepBoxClick},
+        {stepWordsBox_, &ConditionsWindow::StepWordsBoxClick},
         {autoStepBox_, &ConditionsWindow::AutoStepBoxClick},
         {manualStepBox_, &ConditionsWindow::ManualStepBoxClick},
         {partialSumBox_, &ConditionsWindow::PartialSumBoxClick},
@@ -146,6 +147,7 @@ void ConditionsWindow::ShowSettings() {
         {lineBreakBox_, s_.KAIGYO_FLAG != 0},
         {rendoBox_, s_.RENDOFLAG == 1},
         {stepBeepBox_, s_.STEPBEEP == 1},
+        {stepWordsBox_, s_.StepWordsShown == 1},
         {autoStepBox_, s_.AUTOSTEP == 1},
         {manualStepBox_, s_.AUTOSTEP != 1 && s_.STEPFLAG == 1},
         {partialSumBox_, s_.PartialSumAdd == 1},
@@ -229,6 +231,11 @@ void ConditionsWindow::RendoBoxClick() {
 
 void ConditionsWindow::StepBeepBoxClick() {
     s_.STEPBEEP = stepBeepBox_->isChecked() ? 1 : 0;
+}
+
+void ConditionsWindow::StepWordsBoxClick() {
+    s_.StepWordsShown = stepWordsBox_->isChecked() ? 1 : 0;
+    emit StepSettingsChanged();
 }
 
 void ConditionsWindow::PartialSumBoxClick() {

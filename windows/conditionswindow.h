@@ -104,6 +104,7 @@ private:
     void RendoBoxClick();
     void RoundingBoxClick();
     void StepBeepBoxClick();
+    void StepWordsBoxClick();
     void AutoStepBoxClick();
     void ManualStepBoxClick();
     void PartialSumBoxClick();
@@ -135,6 +136,7 @@ private:
     QCheckBox* rendoBox_ = nullptr;
     QCheckBox* roundingBox_ = nullptr;
     QCheckBox* stepBeepBox_ = nullptr;
+    QCheckBox* stepWordsBox_ = nullptr;
     QCheckBox* autoStepBox_ = nullptr;
     QCheckBox* manualStepBox_ = nullptr;
     QCheckBox* partialSumBox_ = nullptr;

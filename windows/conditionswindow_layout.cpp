@@ -205,6 +205,9 @@ QWidget* ConditionsWindow::BuildStepGroup() {
     stepBeepBox_ =
         Named(new QCheckBox(QStringLiteral("手動ステップ時Beep音"), group), "StepBeepBox");
     grid->addWidget(stepBeepBox_, 2, 0, 1, 2);
+    stepWordsBox_ =
+        Named(new QCheckBox(QStringLiteral("手順のことばを表示"), group), "StepWordsBox");
+    grid->addWidget(stepWordsBox_, 3, 0, 1, 2);
     return group;
 }
 

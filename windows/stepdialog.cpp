@@ -9,6 +9,10 @@
 namespace {
 
 constexpr QSize kClientSize(156, 154);
+// With words the dialog widens so that a sentence takes about two lines.
+constexpr int kWordsWidth = 360;
+constexpr int kCounterHeight = 22;
+constexpr int kMargin = 6;
 constexpr QRgb kNavy = 0x000080;
 constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kYellow = 0xFFFF00;
@@ -78,11 +82,70 @@ StepDialog::StepDialog(QWidget* mainWindow)
         label->setFont(font);
         SetColors(label, t.color, t.background);
     }
+
+    counter_ = new QLabel(this);
+    counter_->setObjectName(QStringLiteral("StepCounter"));
+    counter_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont counterFont = counter_->font();
+    counterFont.setBold(true);
+    counterFont.setPointSize(kTextPoints);
+    counter_->setFont(counterFont);
+    SetColors(counter_, kYellow, kNavy);
+
+    words_ = new QLabel(this);
+    words_->setObjectName(QStringLiteral("StepWords"));
+    words_->setWordWrap(true);
+    words_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont wordsFont = words_->font();
+    wordsFont.setPointSize(kTextPoints + 1);
+    words_->setFont(wordsFont);
+    SetColors(words_, kWhite, kNavy);
+    FitToWords();
+    FormCreate();
+}
+
+void StepDialog::ShowStep(int shown, int total, const QString& words) {
+    counter_->setText(total > 0 ? QStringLiteral("ステップ %1 / %2").arg(shown).arg(total)
+                                : QString());
+    words_->setText(words);
+    FitToWords();
+}
+
+QString StepDialog::CounterText() const {
+    return counter_->text();
+}
+
+QString StepDialog::WordsText() const {
+    return words_->text();
+}
+
+void StepDialog::FitToWords() {
+    const bool counting = !counter_->text().isEmpty();
+    const bool saying = !words_->text().isEmpty();
+    const int width = saying ? kWordsWidth : kClientSize.width();
+    int height = kClientSize.height();
+    counter_->setVisible(counting);
+    words_->setVisible(saying);
+    if (counting) {
+        counter_->setGeometry(kMargin, height, width - 2 * kMargin, kCounterHeight);
+        height += kCounterHeight;
+    }
+    if (saying) {
+        const int textWidth = width - 2 * kMargin;
+        const int textHeight = words_->heightForWidth(textWidth);
+        words_->setGeometry(kMargin, height, textWidth, textHeight);
+        height += textHeight + kMargin;
+    }
+    setFixedSize(width, height);
     FormCreate();
 }
 
 void StepDialog::FormCreate() {
-    if (mainWindow_) move(FollowPosition(Companion::StepGo, mainWindow_->frameGeometry()));
+    if (!mainWindow_) return;
+    // Grown for the words, the dialog keeps its lower right corner where the plain one has
+    // it: clear of the keypad below and within the board's right edge.
+    const QPoint plain = FollowPosition(Companion::StepGo, mainWindow_->frameGeometry());
+    move(plain - QPoint(width() - kClientSize.width(), height() - kClientSize.height()));
 }
 
 void StepDialog::changeEvent(QEvent* event) {

@@ -60,7 +60,10 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     board_ = std::make_unique<Board>(settings_, division_, *this, measurer_);
     BoardState& b = board_->State();
     player_ = std::make_unique<StepPlayer>(board_->Screen(), [&b] { return b.StepDelay; });
-    connect(player_.get(), &StepPlayer::Advanced, this, [this] { boardWidget_->update(); });
+    connect(player_.get(), &StepPlayer::Advanced, this, [this] {
+        boardWidget_->update();
+        ShowStepInDialog();
+    });
     connect(player_.get(), &StepPlayer::Finished, this, &BoardWindow::DrawingFinished);
 
     auto* central = new QWidget(this);

@@ -151,6 +151,9 @@ private:
     void HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifiers);
     void CancelDrawing();
     void StepGo();
+    void StepBack();
+    // The step dialog's count and words follow the player.
+    void ShowStepInDialog();
     void AfterCommand();
     void DrawingFinished();
     void UpdateCompanionsEnabled();
@@ -197,5 +200,8 @@ private:
     int joukenShown_ = 0;
     bool settingScroll_ = false;
     bool companionsHeld_ = false;
+    // The pupil went back into a drawing that had finished: keys other than the step keys
+    // end the look back at once instead of waiting for the last step.
+    bool lookingBack_ = false;
     std::deque<std::function<void()>> pending_;
 };

@@ -87,7 +87,7 @@ void BoardWindow::FollowWithCompanions() {
     if (!outside && keypad_ && keypad_->windowState() == Qt::WindowNoState) {
         keypad_->PlaceBeside(frame, kKeypadFollowRight);
     }
-    if (stepDialog_) FollowMainWindow(*stepDialog_, Companion::StepGo, frame);
+    if (stepDialog_) stepDialog_->FormCreate(); // it knows how much it has grown
     if (!outside && face_) FollowMainWindow(*face_, Companion::Face, frame);
     PlaceConditionsWindow();
 }

@@ -53,7 +53,10 @@ void BoardWindow::ApplyStepSettings() {
         conditions_->hide();
         joukenShown_ = 0;
     }
-    if (stepDialog_) stepDialog_->setVisible(manual);
+    // Paced steps show the dialog too while it has words to say.
+    const bool pacedWords = settings_.AUTOSTEP == 1 && settings_.StepWordsShown == 1;
+    if (stepDialog_) stepDialog_->setVisible(manual || pacedWords);
+    ShowStepInDialog();
 }
 
 void BoardWindow::RefreshSettingDisplays() {

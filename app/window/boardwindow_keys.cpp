@@ -74,10 +74,18 @@ void BoardWindow::WhenIdle(std::function<void()> command) {
 
 void BoardWindow::HandleKeyWhileDrawing(int key, Qt::KeyboardModifiers modifiers) {
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    // The arrows and BackSpace walk the steps only where there are steps to walk.
+    const KeyAction step = plain && settings_.STEPFLAG == 1 ? StepKey(key) : KeyAction::None;
     if (plain && key == Qt::Key_Escape) {
         CancelDrawing();
-    } else if (plain && key == Qt::Key_G) {
+    } else if ((plain && key == Qt::Key_G) || step == KeyAction::StepForward) {
         StepGo();
+    } else if (step == KeyAction::StepBack) {
+        StepBack();
+    } else if (lookingBack_) {
+        // The drawing was complete: show it whole and let the key act on it.
+        player_->Finish();
+        FormKeyDown(key, modifiers);
     } else if (plain && (key == Qt::Key_Delete || key == Qt::Key_D)) {
         pending_.clear();
         player_->Finish();
@@ -94,6 +102,22 @@ void BoardWindow::StepGo() {
     player_->Go();
 }
 
+void BoardWindow::StepBack() {
+    const bool finished = !player_->Playing();
+    if (!player_->Back()) return;
+    if (finished) {
+        lookingBack_ = true;
+        UpdateCompanionsEnabled();
+    }
+}
+
+void BoardWindow::ShowStepInDialog() {
+    if (!stepDialog_) return;
+    const int total = player_->StepTotal();
+    const bool words = settings_.StepWordsShown == 1;
+    stepDialog_->ShowStep(player_->StepsShown(), total, words ? player_->StepWords() : QString());
+}
+
 void BoardWindow::CancelDrawing() {
     if (settings_.STEPFLAG == 1) {
         // Leaving manual stepping: the drawing is recorded again without gates and shown
@@ -108,6 +132,7 @@ void BoardWindow::CancelDrawing() {
 }
 
 void BoardWindow::DrawingFinished() {
+    lookingBack_ = false;
     companionsHeld_ = false;
     UpdateCompanionsEnabled();
     boardWidget_->update();
@@ -202,6 +227,12 @@ void BoardWindow::Execute(const KeyCommand& command) {
     case KeyAction::BackSpace:
         board_->BackSpace();
         break;
+    case KeyAction::StepBack:
+        StepBack();
+        return;
+    case KeyAction::StepForward:
+        StepGo();
+        return;
     case KeyAction::Type:
         board_->InputChar(command.ch);
         break;

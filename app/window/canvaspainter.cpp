@@ -54,6 +54,7 @@ void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, int count,
         }
         case CanvasOp::Pause:
         case CanvasOp::Gate:
+        case CanvasOp::Words:
             break;
         }
     }

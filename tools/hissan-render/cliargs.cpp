@@ -83,9 +83,10 @@ CliParse ParseArgs(const QStringList& args) {
     for (const QString& name : valueOptions)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     const QCommandLineOption answer(QStringLiteral("answer"));
+    const QCommandLineOption steps(QStringLiteral("steps"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({answer, help, version});
+    parser.addOptions({answer, steps, help, version});
     // The parser expects the program's name in front.
     const QStringList withProgram = QStringList{QStringLiteral("hissan-render")} + args;
     if (!parser.parse(withProgram)) return Refuse(Complaint(parser, args, valueOptions));
@@ -116,6 +117,7 @@ CliParse ParseArgs(const QStringList& args) {
     o.pdfPath = parser.value(QStringLiteral("pdf"));
     o.opsPath = parser.value(QStringLiteral("ops"));
     o.answer = parser.isSet(answer);
+    o.steps = parser.isSet(steps);
     if (parser.isSet(help)) {
         out.outcome = CliParse::Outcome::Help;
         return out;
@@ -178,6 +180,8 @@ QString UsageText() {
                "                   margin; the PDF page is as large on paper)\n"
                "  --height N       picture height, likewise\n"
                "  --answer         print the answer line on standard output\n"
+               "  --steps          draw in manual step mode and print one line per step:\n"
+               "                   k/N, a tab and the words of the step\n"
                "  --ops FILE       write the recorded drawing operations as text (\"-\": "
                "standard output)\n"
                "  -h, --help       show this text\n"

@@ -16,7 +16,8 @@ struct RenderOptions {
     int width = 0;   // 0: fit the drawing
     int height = 0;
     bool answer = false;
-    QString keys; // the expression as board keys (see keys.h)
+    bool steps = false; // list the words of each manual step
+    QString keys;       // the expression as board keys (see keys.h)
 };
 
 struct CliParse {

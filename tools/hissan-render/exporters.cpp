@@ -63,6 +63,7 @@ QRect DrawingBounds(const std::vector<CanvasOp>& ops, const TextMeasurer& measur
         }
         case CanvasOp::Pause:
         case CanvasOp::Gate:
+        case CanvasOp::Words:
             break;
         }
     }

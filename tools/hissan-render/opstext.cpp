@@ -42,7 +42,10 @@ QString OpLine(const CanvasOp& op) {
     case CanvasOp::Pause:
         return QStringLiteral("pause");
     case CanvasOp::Gate:
+        // The words are listed by --steps; the drawing's own lines stay as they were.
         return QStringLiteral("gate");
+    case CanvasOp::Words:
+        return {};
     }
     return {};
 }
@@ -51,7 +54,9 @@ QString OpLine(const CanvasOp& op) {
 
 QString OpsText(const std::vector<CanvasOp>& ops) {
     QString out;
-    for (const CanvasOp& op : ops)
+    for (const CanvasOp& op : ops) {
+        if (op.kind == CanvasOp::Words) continue; // no drawing, only what a step says
         out += OpLine(op) + u'\n';
+    }
     return out;
 }

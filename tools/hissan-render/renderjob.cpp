@@ -51,6 +51,19 @@ QString AnswerLine(const BoardState& b) {
     return line;
 }
 
+// "k/N<TAB>words", one line per gate of the drawing.
+QString StepLines(const std::vector<CanvasOp>& ops) {
+    QStringList words;
+    for (const CanvasOp& op : ops) {
+        if (op.kind == CanvasOp::Gate) words << op.text;
+    }
+    QString out;
+    for (qsizetype k = 0; k < words.size(); ++k) {
+        out += QStringLiteral("%1/%2\t%3\n").arg(k + 1).arg(words.size()).arg(words[k]);
+    }
+    return out;
+}
+
 // An output that could not be written is reported and remembered.
 void Report(const QString& path, const QString& failure, bool& failed) {
     if (failure.isEmpty()) return;
@@ -69,7 +82,10 @@ int RunRender(const RenderOptions& options) {
     ConsoleHost host;
     Board board(settings, division, host, measurer);
 
-    if (const QString refusal = StartBoard(board, host, options); !refusal.isEmpty()) {
+    RenderOptions run = options;
+    // The steps are the gates of a manual drawing.
+    if (options.steps) run.overrides.push_back({QStringLiteral("STEPFLAG"), QStringLiteral("1")});
+    if (const QString refusal = StartBoard(board, host, run); !refusal.isEmpty()) {
         PrintErr(QStringLiteral("hissan-render: ") + refusal + u'\n');
         return kExitUsage;
     }
@@ -121,6 +137,7 @@ int RunRender(const RenderOptions& options) {
         }
     }
     if (options.answer && answered) PrintOut(AnswerLine(b) + u'\n');
+    if (options.steps && answered) PrintOut(StepLines(board.Screen().Ops()));
 
     if (failed) return kExitUsage;
     return answered ? kExitDrawn : kExitRefused;
