@@ -30,7 +30,9 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), measurer_(this) {
     appDir_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     settingsPath_ = settingsPath.isEmpty() ? SettingsFilePath(appDir_) : settingsPath;
-    settings_ = LoadSettings(settingsPath_);
+    LoadedSettings loaded = ReadSettingsFile(settingsPath_);
+    settings_ = std::move(loaded.settings);
+    if (loaded.refused) settingsRefusal_ = loaded.reason;
     ApplyStartupCorrections(settings_);
 
     board_ = std::make_unique<Board>(settings_, division_, *this, measurer_);
@@ -317,10 +319,14 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     settings_.TOP = y();
     settings_.HEIGHT = height();
     settings_.WIDTH = width();
-    const SaveResult result = SaveSettings(settings_, SettingsPath());
-    if (!result.ok) {
-        QMessageBox::information(this, kSettingsSaveFailedTitle.toString(),
-                                 SettingsSaveFailedMessage(SettingsPath(), result.reason));
+    // A file refused at start is someone else's (a device, a link, a huge file): it was
+    // reported then, and it is not ours to replace.
+    if (settingsRefusal_.isEmpty()) {
+        const SaveResult result = SaveSettings(settings_, SettingsPath());
+        if (!result.ok) {
+            Message(SettingsSaveFailedMessage(SettingsPath(), result.reason),
+                    kSettingsSaveFailedTitle.toString(), Icon::Information);
+        }
     }
     HideCompanions();
     event->accept();

@@ -162,6 +162,8 @@ private:
 
     QString appDir_;
     QString settingsPath_;
+    // Why the settings file was not read at start; while set, it is not written at close.
+    QString settingsRefusal_;
     Settings settings_;
     WarizanKiroku division_;
     QtMeasurer measurer_;

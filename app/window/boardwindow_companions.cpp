@@ -3,6 +3,7 @@
 
 #include "app/window/boardwindow.h"
 
+#include "app/settingsfile.h"
 #include "app/window/boardwidget.h"
 #include "app/window/printing.h"
 #include "windows/aboutdialog.h"
@@ -73,6 +74,13 @@ void BoardWindow::ShowCompanions() {
     ApplyStepSettings();
     RefreshSettingDisplays();
     activateWindow();
+    // Said once, over a board that is already on screen.
+    if (!settingsRefusal_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            Message(SettingsNotReadMessage(SettingsPath(), settingsRefusal_),
+                    kSettingsSaveFailedTitle.toString(), Icon::Exclamation);
+        });
+    }
 }
 
 void BoardWindow::FollowWithCompanions() {
