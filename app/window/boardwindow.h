@@ -164,6 +164,7 @@ private:
     QString settingsPath_;
     // Why the settings file was not read at start; while set, it is not written at close.
     QString settingsRefusal_;
+    bool refusalSaid_ = false;
     Settings settings_;
     WarizanKiroku division_;
     QtMeasurer measurer_;

@@ -64,6 +64,14 @@ void BoardWindow::CreateStepDialog() {
 
 void BoardWindow::ShowCompanions() {
     if (companionsShown_ || closing_) return;
+    // Said once, over the board that is already on screen, before the companions (which stay
+    // above the board) could cover the message. The window may have been closed meanwhile.
+    if (!settingsRefusal_.isEmpty() && !refusalSaid_) {
+        refusalSaid_ = true;
+        Message(SettingsNotReadMessage(SettingsPath(), settingsRefusal_),
+                kSettingsSaveFailedTitle.toString(), Icon::Exclamation);
+        if (companionsShown_ || closing_) return;
+    }
     EnsureCompanions();
     companionsShown_ = true;
     // The face stands beside the board from the start; the flag follows what is on screen,
@@ -74,13 +82,6 @@ void BoardWindow::ShowCompanions() {
     ApplyStepSettings();
     RefreshSettingDisplays();
     activateWindow();
-    // Said once, over a board that is already on screen.
-    if (!settingsRefusal_.isEmpty()) {
-        QTimer::singleShot(0, this, [this] {
-            Message(SettingsNotReadMessage(SettingsPath(), settingsRefusal_),
-                    kSettingsSaveFailedTitle.toString(), Icon::Exclamation);
-        });
-    }
 }
 
 void BoardWindow::FollowWithCompanions() {
