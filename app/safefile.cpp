@@ -1,8 +1,11 @@
 #include "app/safefile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -78,6 +81,23 @@ int CreateTemporary(const QByteArray& target, mode_t mode, QByteArray* name, int
     }
     *error = EEXIST;
     return -1;
+}
+
+// A save killed outright leaves its temporary file behind. One that has not changed for a
+// minute belongs to no save in progress (a save takes milliseconds), so it is cleared away.
+void RemoveLeftovers(const QString& path) {
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList({target.fileName() + QStringLiteral(".*.tmp")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    static const QRegularExpression ours(QStringLiteral("^\\.[0-9a-f]{1,6}\\.tmp$"));
+    const QDateTime minuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QString& name : names) {
+        const QFileInfo leftover(folder.filePath(name));
+        if (!ours.match(name.mid(target.fileName().size())).hasMatch()) continue;
+        if (leftover.isSymLink() || !leftover.isFile()) continue;
+        if (leftover.lastModified().toUTC() < minuteAgo) QFile::remove(leftover.filePath());
+    }
 }
 
 // Makes the rename itself durable; a folder that cannot be synced still holds either file.
@@ -182,6 +202,7 @@ FileWrite ReplaceFile(const QString& path, const QByteArray& bytes) {
         return fail(FileFault::System, error);
     }
     SyncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+    RemoveLeftovers(path);
     return result;
 }
 

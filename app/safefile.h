@@ -37,6 +37,7 @@ FileRead ReadRegularFile(const QString& path, qint64 maxSize, Links links);
 // over it, so the old content stays byte for byte unless the new one is completely on disk.
 // A symlink or anything but a regular file at the path is refused and left alone; a missing
 // file is created (with the permissions a new file gets), an existing one keeps its mode.
+// Temporary files that an earlier save, killed outright, left beside it are removed.
 FileWrite ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // The system's own (English) text for a fault.

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/time.h>
 
 namespace {
 
@@ -104,7 +105,8 @@ TEST(SettingsOnDisk, ReadOnlyMountKeepsTheOldFile) {
 // Gives the folder and what is in it to nobody, who the child of a root test becomes.
 void HandToNobody(const QString& folder) {
     if (::geteuid() != 0) return;
-    for (const QString& name : FilesIn(folder) << QString()) {
+    const QStringList names = FilesIn(folder) << QString(); // the folder itself last
+    for (const QString& name : names) {
         const QByteArray path = QFile::encodeName(folder + u'/' + name);
         ASSERT_EQ(::chown(path.constData(), kNobody, kNobody), 0) << path.constData();
     }
@@ -273,6 +275,27 @@ TEST(SettingsOnDisk, SaveKeepsTheFileMode) {
     ASSERT_EQ(::stat(native.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(LoadSettings(path).LEFT, 321);
+}
+
+// A save killed outright leaves its temporary file; the next save clears away those that no
+// save in progress can own, and nothing else.
+TEST(SettingsOnDisk, LeftoversOfKilledSavesAreClearedAway) {
+    QTemporaryDir dir;
+    const QString path = SettingsFilePath(dir.path());
+    const QStringList kept{"notes.txt", "pim_m30.ini", "pim_m30.ini.00beef.tmp", "pim_m30.ini.bak",
+                           "pim_m30.ini.old.tmp"};
+    for (const QString& name : kept + QStringList{"pim_m30.ini.1a2b3c.tmp"})
+        WriteBytes(dir.filePath(name), "x");
+    // Old enough to belong to no save in progress; the fresh one might.
+    const QByteArray stale = QFile::encodeName(dir.filePath("pim_m30.ini.1a2b3c.tmp"));
+    const timeval longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimes(stale.constData(), longAgo), 0);
+    const QByteArray oldName = QFile::encodeName(dir.filePath("pim_m30.ini.old.tmp"));
+    ASSERT_EQ(::utimes(oldName.constData(), longAgo), 0);
+    WriteBytes(path, "[FORMPOS]\r\nLEFT=1\r\n");
+
+    ASSERT_TRUE(SaveSettings(Settings{}, path).ok);
+    EXPECT_EQ(FilesIn(dir.path()), kept);
 }
 
 } // namespace
