@@ -9,7 +9,6 @@
 
 #include <QString>
 
-inline constexpr int kMaxQuotientPlaces = 10;
 inline constexpr int kMinPaiKeta = 1;
 inline constexpr int kMaxPaiKeta = 15;
 inline constexpr int kStandardPaiKeta = 3;

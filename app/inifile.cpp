@@ -1,8 +1,5 @@
 #include "app/inifile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -10,9 +7,6 @@
 #include <limits>
 
 namespace {
-
-// A settings file is a few hundred bytes; anything beyond this is not ours to load or rewrite.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
@@ -101,25 +95,6 @@ QString SingleLine(QString text) {
 
 QString Fold(const QString& name) {
     return name.trimmed().toCaseFolded();
-}
-
-// A short write (disk full, file size limit) is not an error to QFileDevice; only the next
-// attempt fails and tells why. So keep writing until all is written or a write fails.
-bool WriteAll(QFileDevice& file, const QByteArray& bytes, QString* reason) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        const int error = errno;
-        if (n <= 0) {
-            *reason = file.error() != QFileDevice::NoError ? file.errorString()
-                      : error != 0                         ? qt_error_string(error)
-                                                           : QString();
-            return false;
-        }
-        done += n;
-    }
-    return true;
 }
 
 } // namespace
@@ -303,46 +278,27 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     WriteRaw(section, key, EncodeValue(SingleLine(value).trimmed()));
 }
 
-IniLoadResult IniFile::Load(const QString& path) {
+IniLoadResult IniFile::Load(const QString& path, Links links) {
     IniLoadResult result;
-    if (!QFileInfo::exists(path)) return result;
-    result.exists = true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileRead read = ReadRegularFile(path, kMaxSettingsFileSize, links);
+    result.exists = read.exists;
+    if (read.fault != FileFault::None) {
         result.ok = false;
-        result.reason = file.errorString();
+        result.fault = read.fault;
+        result.error = read.error;
+        result.reason = FileFaultText(read.fault, read.error);
         return result;
     }
-    if (file.size() > kMaxFileSize) {
-        result.ok = false;
-        result.reason = QStringLiteral("File too large");
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.ok = false;
-        result.reason = file.errorString();
-        return result;
-    }
-    result.file = FromBytes(bytes);
+    result.file = FromBytes(read.bytes);
     return result;
 }
 
 SaveResult IniFile::Save(const QString& path) const {
-    // QSaveFile writes a temporary file beside the target, syncs it and renames it over the
-    // target, so a crash at any moment leaves either the old or the new file.
-    QSaveFile file(path);
+    const FileWrite written = ReplaceFile(path, ToBytes());
     SaveResult result;
-    const QByteArray bytes = ToBytes();
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.reason = file.errorString();
-    } else if (!WriteAll(file, bytes, &result.reason)) {
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        result.reason = file.errorString();
-    } else {
-        result.ok = true;
-    }
-    if (!result.ok && result.reason.isEmpty()) result.reason = QStringLiteral("Unknown error");
+    result.ok = written.ok();
+    result.fault = written.fault;
+    result.error = written.error;
+    result.reason = FileFaultText(written.fault, written.error);
     return result;
 }

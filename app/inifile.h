@@ -13,14 +13,19 @@
 // - Text values are stored in CP932, or in UTF-8 where CP932 cannot hold them or would be
 //   misread as UTF-8; a file that starts with a UTF-8 BOM gets UTF-8 throughout.
 
+#include "app/safefile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-// Outcome of writing a file; `reason` is the system's explanation when `ok` is false.
+// Outcome of writing a file. When `ok` is false, `fault` and `error` say why and `reason` is
+// the system's explanation.
 struct SaveResult {
     bool ok = false;
     QString reason;
+    FileFault fault = FileFault::None;
+    int error = 0; // errno, for FileFault::System
 };
 
 struct IniLoadResult;
@@ -32,9 +37,11 @@ public:
     static IniFile FromBytes(const QByteArray& bytes);
     QByteArray ToBytes() const;
 
-    // A missing file is not an error: it gives an empty document with `exists` false.
-    static IniLoadResult Load(const QString& path);
-    // Replaces the file atomically: either the old or the new content survives any crash.
+    // A missing file is not an error: it gives an empty document with `exists` false. Only a
+    // regular file of settings size is read; anything else is a failure with its reason.
+    static IniLoadResult Load(const QString& path, Links links = Links::Refuse);
+    // Replaces the file atomically: either the old or the new content survives any crash, a
+    // full disk or a failed sync. A symlink or a file that is not regular is not written.
     SaveResult Save(const QString& path) const;
 
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
@@ -72,6 +79,8 @@ struct IniLoadResult {
     bool exists = false; // the file was there
     bool ok = true;      // false: it exists but could not be read; `reason` says why
     QString reason;
+    FileFault fault = FileFault::None;
+    int error = 0; // errno, for FileFault::System
 };
 
 // Text codec of values: valid UTF-8 containing non-ASCII bytes is UTF-8, anything else CP932

@@ -1,5 +1,6 @@
 #include "app/settingsfile.h"
 
+#include "app/faulttext.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,8 +10,7 @@ QString SettingsFilePath(const QString& appDir) {
     return path.append(kSettingsFileName);
 }
 
-Settings LoadSettings(const QString& iniPath) {
-    const IniFile ini = IniFile::Load(iniPath).file;
+Settings SettingsFromIni(const IniFile& ini) {
     const Settings defaults;
     Settings settings;
     for (const SettingKey& k : kSettingKeys) {
@@ -33,29 +33,52 @@ Settings LoadSettings(const QString& iniPath) {
     return settings;
 }
 
+LoadedSettings ReadSettingsFile(const QString& iniPath) {
+    const IniLoadResult loaded = IniFile::Load(iniPath);
+    LoadedSettings result;
+    if (!loaded.ok) {
+        result.refused = true;
+        result.reason = JapaneseFaultText(loaded.fault, loaded.error);
+        return result;
+    }
+    result.settings = SettingsFromIni(loaded.file);
+    return result;
+}
+
+Settings LoadSettings(const QString& iniPath) {
+    return ReadSettingsFile(iniPath).settings;
+}
+
 SaveResult SaveSettings(const Settings& settings, const QString& iniPath) {
     IniLoadResult loaded = IniFile::Load(iniPath);
-    // Rewriting a file we could not read would throw away whatever else it holds.
-    if (!loaded.ok) return SaveResult{false, loaded.reason};
-    IniFile& ini = loaded.file;
-    for (const SettingKey& k : kSettingKeys) {
-        const QString section = QString::fromLatin1(k.section);
-        const QString key = QString::fromLatin1(k.key);
-        if (k.text) {
-            ini.WriteString(section, key, settings.*k.text);
-        } else {
-            ini.WriteInteger(section, key, settings.*k.number);
+    SaveResult result;
+    if (loaded.ok) {
+        IniFile& ini = loaded.file;
+        for (const SettingKey& k : kSettingKeys) {
+            const QString section = QString::fromLatin1(k.section);
+            const QString key = QString::fromLatin1(k.key);
+            if (k.text) {
+                ini.WriteString(section, key, settings.*k.text);
+            } else {
+                ini.WriteInteger(section, key, settings.*k.number);
+            }
         }
+        // A file that never had the switch keeps its bytes while the switch stands at its
+        // default: a missing key reads as the default.
+        const QString section = kStepWordsSection.toString();
+        const QString key = kStepWordsKey.toString();
+        const bool present = ini.ReadInteger(section, key, -1) == ini.ReadInteger(section, key, -2);
+        if (present || settings.StepWordsShown != Settings{}.StepWordsShown) {
+            ini.WriteInteger(section, key, settings.StepWordsShown);
+        }
+        result = ini.Save(iniPath);
+    } else {
+        // Rewriting a file we could not read would throw away whatever else it holds.
+        result.fault = loaded.fault;
+        result.error = loaded.error;
     }
-    // A file that never had the switch keeps its bytes while the switch stands at its
-    // default: a missing key reads as the default.
-    const QString section = kStepWordsSection.toString();
-    const QString key = kStepWordsKey.toString();
-    const bool present = ini.ReadInteger(section, key, -1) == ini.ReadInteger(section, key, -2);
-    if (present || settings.StepWordsShown != Settings{}.StepWordsShown) {
-        ini.WriteInteger(section, key, settings.StepWordsShown);
-    }
-    return ini.Save(iniPath);
+    if (!result.ok) result.reason = JapaneseFaultText(result.fault, result.error);
+    return result;
 }
 
 QString SettingsSaveFailedMessage(const QString& iniPath, const QString& reason) {
@@ -69,7 +92,7 @@ bool CanWriteFolder(const QString& folder) {
     return info.isDir() && info.isWritable();
 }
 
-// QSaveFile puts its temporary file beside the target, so the folder must be writable too.
+// A save writes its temporary file beside the target, so the folder must be writable too.
 bool CanReplace(const QString& path) {
     const QFileInfo info(path);
     return info.isFile() && info.isWritable() && CanWriteFolder(info.absolutePath());
@@ -79,7 +102,11 @@ bool CanReplace(const QString& path) {
 
 SettingsLocation ChooseSettingsLocation(const QString& appDir, const QString& configDir) {
     const QString besideProgram = SettingsFilePath(appDir);
-    const bool exists = QFileInfo::exists(besideProgram);
+    const QFileInfo beside(besideProgram);
+    const bool exists = beside.exists() || beside.isSymLink();
+    // Something that is no plain file (a link, a FIFO, a device) stands where the settings
+    // belong: it is refused when read, said once, and left alone; nothing moves elsewhere.
+    if (exists && (beside.isSymLink() || !beside.isFile())) return {besideProgram, besideProgram};
     if (exists ? CanReplace(besideProgram) : CanWriteFolder(appDir)) {
         return {besideProgram, besideProgram};
     }
@@ -94,4 +121,8 @@ SaveResult SaveSettingsMakingFolder(const Settings& settings, const QString& ini
         return SaveResult{false, QStringLiteral("フォルダ %1 を作成できません。").arg(folder)};
     }
     return SaveSettings(settings, iniPath);
+}
+
+QString SettingsNotReadMessage(const QString& iniPath, const QString& reason) {
+    return kSettingsNotReadText.toString() + u'\n' + iniPath + u'\n' + reason;
 }

@@ -106,6 +106,15 @@ inline constexpr std::array<SettingKey, 27> kSettingKeys{{
     {"CURSOR", "CUR_SEC", &Settings::CUR_SEC, nullptr},
 }};
 
-// The corrections made once after loading: a readable font size, a sane blink period, and the
-// board offset that follows the panel.
+// Bounds of the numbers read from the file.
+inline constexpr int kMinWindowSide = 100;
+inline constexpr int kMaxWindowSide = 16384; // also the farthest a window edge may stand off
+inline constexpr int kMaxFontSize = 300;
+inline constexpr int kMaxStepSpeed = 99;
+inline constexpr int kMaxQuotientPlaces = 10;
+
+// The corrections made once after loading: a readable font size no larger than the font
+// chooser offers, a sane blink period, every other number brought into the range the program
+// itself produces (or, for the window, a range it can paint), and the board offset that
+// follows the panel. Flags and the quotient condition are left as they are.
 void ApplyStartupCorrections(Settings& settings);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString g_tool;
@@ -324,6 +326,56 @@ TEST(RenderTool, StepsListTheWordsOfEveryManualStep) {
             EXPECT_EQ(moves, expected) << steps.out.toStdString();
         }
     }
+}
+
+// A settings file that is no settings file is refused before anything is drawn: the tool
+// neither blocks on a FIFO nor reads a device or a huge file, and it does not quietly draw
+// with the defaults instead.
+TEST_F(RenderFiles, SettingsFileThatIsNoSettingsFileIsRefused) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.ini")).constData(), 0644), 0);
+    {
+        QFile big(Path("big.ini"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.write("[DSPCLTYPE]\r\nDSP_CL_TYPE=1\r\n[PADDING]\r\n");
+        const QByteArray line = "P=" + QByteArray(98, 'p') + "\r\n";
+        for (int i = 0; i < 20000; ++i)
+            big.write(line);
+    }
+    ASSERT_TRUE(QFile::link(Path("big.ini"), Path("link.ini")));
+    const struct {
+        QString path;
+        const char* complaint;
+    } cases[] = {
+        {Path("fifo.ini"), "is not a regular file"},
+        {QStringLiteral("/dev/zero"), "is not a regular file"},
+        {Path("big.ini"), "too large for a settings file"},
+        {Path("link.ini"), "too large for a settings file"},
+        {dir.path(), "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RenderTool({QStringLiteral("--ini"), c.path, QStringLiteral("--ops"),
+                                        QStringLiteral("-"), QStringLiteral("1+1=")});
+        EXPECT_EQ(run.status, 1) << c.path.toStdString() << '\n' << Describe(run);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("settings file \"%1\" ").arg(c.path)))
+            << Describe(run);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.complaint))) << Describe(run);
+        EXPECT_TRUE(run.out.isEmpty()) << Describe(run);
+    }
+}
+
+// Read only, a link to a settings file is fine for the tool.
+TEST_F(RenderFiles, SettingsFileBehindALinkIsRead) {
+    {
+        QFile file(Path("real.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[DSPCLTYPE]\r\nDSP_CL_TYPE=1\r\n");
+    }
+    ASSERT_TRUE(QFile::link(Path("real.ini"), Path("pim_m30.ini")));
+    const ToolRun run =
+        RenderTool({QStringLiteral("--ini"), Path("pim_m30.ini"), QStringLiteral("--ops"),
+                    QStringLiteral("-"), QStringLiteral("48+37=")});
+    ASSERT_EQ(run.status, 0) << Describe(run);
+    EXPECT_TRUE(run.out.section(u'\n', 0, 0).endsWith(QStringLiteral("#ffffff"))) << Describe(run);
 }
 
 } // namespace

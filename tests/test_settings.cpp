@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Every persisted field of `a` and `b` agrees.
@@ -150,7 +152,8 @@ const CorrectionCase kCorrections[] = {
     {"font_9_raised", 9, 500, 0, 0, 10, 500, 0},
     {"font_10_kept", 10, 500, 0, 0, 10, 500, 0},
     {"font_negative_raised", -3, 500, 0, 0, 10, 500, 0},
-    {"font_huge_kept", 500, 500, 0, 0, 500, 500, 0},
+    {"font_300_kept", 300, 500, 0, 0, 300, 500, 0},
+    {"font_beyond_the_chooser_to_300", 500, 500, 0, 0, 300, 500, 0},
     {"blink_50_to_200", 40, 50, 0, 0, 40, 200, 0},
     {"blink_negative_to_200", 40, -1, 0, 0, 40, 200, 0},
     {"blink_200_kept", 40, 200, 0, 0, 40, 200, 0},
@@ -164,6 +167,49 @@ const CorrectionCase kCorrections[] = {
 
 INSTANTIATE_TEST_SUITE_P(Startup, StartupCorrectionTest, ::testing::ValuesIn(kCorrections),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The ends of the 32-bit range, written into the file, come out of the start-up corrections
+// within bounds that no timer, font size or window computation can overflow with. Values no
+// reader computes with are kept as they are.
+TEST(SettingsFile, NumbersAtTheEndsOfTheRangeAreBoundedAtStart) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        const char* key;
+        int Settings::*field;
+        int fromMax;
+        int fromMin;
+    } rows[] = {
+        {"LEFT", &Settings::LEFT, 16384, -16384},
+        {"TOP", &Settings::TOP, 16384, -16384},
+        {"WIDTH", &Settings::WIDTH, 16384, 100},
+        {"HEIGHT", &Settings::HEIGHT, 16384, 100},
+        {"FONTSIZE", &Settings::FONTSIZE, 300, 10},
+        {"CUR_SEC", &Settings::CUR_SEC, 1000, 200},
+        {"ENZANSPEED", &Settings::ENZANSPEED, 99, 0},
+        {"POINTMAX", &Settings::POINTMAX, 10, 0},
+        {"PNTDSPFLAG00", &Settings::PNTDSPFLAG00, 10, 0},
+        {"HARUFA", &Settings::HARUFA, 0, 0},
+        {"EXPLAIN_FLAG", &Settings::EXPLAIN_FLAG, kMax, kMin},
+        {"SHOU_ITI", &Settings::SHOU_ITI, kMax, kMin},
+        {"KURIAGARI", &Settings::KURIAGARI, kMax, kMin},
+    };
+    for (const int extreme : {kMax, kMin}) {
+        IniFile ini;
+        for (const SettingKey& k : kSettingKeys) {
+            if (k.number) ini.WriteInteger(k.section, k.key, extreme);
+        }
+        QTemporaryDir dir;
+        const QString path = SettingsFilePath(dir.path());
+        ASSERT_TRUE(ini.Save(path).ok);
+        Settings s = LoadSettings(path);
+        ApplyStartupCorrections(s);
+        for (const auto& row : rows) {
+            EXPECT_EQ(s.*row.field, extreme == kMax ? row.fromMax : row.fromMin)
+                << row.key << " from " << extreme;
+        }
+    }
+}
 
 // What a start followed by a close does to a file holding odd values.
 TEST(SettingsFile, CorrectedValuesAreWhatIsSavedAndOthersSurvive) {
@@ -194,53 +240,6 @@ TEST(SettingsFile, FailureMessageNamesFileAndReason) {
     EXPECT_EQ(SettingsSaveFailedMessage("/x/pim_m30.ini", "Permission denied"),
               QStringLiteral("設定ファイル pim_m30.ini を保存できませんでした。\n"
                              "/x/pim_m30.ini\nPermission denied"));
-}
-
-// Root ignores file permissions; find out by trying instead of guessing from the user id.
-bool CanCreateIn(const QString& folder) {
-    QFile probe(folder + "/probe");
-    const bool created = probe.open(QIODevice::WriteOnly);
-    if (created) probe.remove();
-    return created;
-}
-
-TEST(SettingsFile, ReadOnlyFolderFailsWithReasonAndKeepsOldFile) {
-    QTemporaryDir dir;
-    const QString path = SettingsFilePath(dir.path());
-    Settings s;
-    ASSERT_TRUE(SaveSettings(s, path).ok);
-    const QByteArray before = ReadBytes(path);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (CanCreateIn(dir.path())) {
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
-        GTEST_SKIP() << "folder permissions are not enforced for this user";
-    }
-    s.LEFT = 999;
-    const SaveResult saved = SaveSettings(s, path);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_FALSE(saved.reason.isEmpty());
-    EXPECT_EQ(ReadBytes(path), before);
-}
-
-TEST(SettingsFile, UnreadableFileIsNotOverwritten) {
-    QTemporaryDir dir;
-    const QString path = SettingsFilePath(dir.path());
-    const QByteArray before = "[FORMPOS]\nLEFT=1\n[MINE]\nkeep=me\n";
-    WriteBytes(path, before);
-    QFile::setPermissions(path, QFileDevice::WriteOwner);
-    if (QFile file(path); file.open(QIODevice::ReadOnly)) {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        GTEST_SKIP() << "file permissions are not enforced for this user";
-    }
-    EXPECT_EQ(LoadSettings(path).LEFT, 200);
-    const SaveResult saved = SaveSettings(Settings{}, path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_FALSE(saved.reason.isEmpty());
-    EXPECT_EQ(ReadBytes(path), before);
 }
 
 } // namespace

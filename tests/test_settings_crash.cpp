@@ -34,10 +34,11 @@ TEST(SettingsCrash, KilledSaveLeavesOldOrNewFile) {
     const QString folder = QDir(dir.path()).canonicalPath();
     const QString path = SettingsFilePath(folder);
 
-    // Someone else's large section makes each save long enough to be hit in the middle.
+    // Someone else's large section makes each save long enough to be hit in the middle; it
+    // stays below the size beyond which a file is not taken for a settings file.
     QByteArray bulk = "[BULK]\r\n";
     const QByteArray filler(500, 'x');
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 1900; ++i)
         bulk += "LINE" + QByteArray::number(i) + '=' + filler + "\r\n";
     WriteBytes(path, bulk);
 

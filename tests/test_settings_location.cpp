@@ -8,6 +8,9 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +114,36 @@ TEST(SettingsFile, FolderThatCannotBeMadeIsReported) {
         Settings{}, SettingsFilePath(root.filePath(QStringLiteral("file/hissan"))));
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reason.contains(QStringLiteral("file/hissan"))) << saved.reason.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A link, a FIFO or a folder where the settings belong is refused when read and left alone
+// at close; the settings do not quietly move to the configuration folder instead.
+TEST(Location, WhatIsNoPlainFileBesideTheProgramStaysTheLocation) {
+    QTemporaryDir root;
+    const QString app = root.filePath(QStringLiteral("bin"));
+    const QString config = root.filePath(QStringLiteral("config/hissan"));
+    QDir().mkpath(app);
+    QDir().mkpath(config);
+    WriteBytes(SettingsFilePath(config), "[FORMPOS]\nLEFT=2\n");
+    const QString beside = SettingsFilePath(app);
+    const std::function<bool()> makers[] = {
+        [&] { return ::mkfifo(QFile::encodeName(beside).constData(), 0644) == 0; },
+        [&] { return QDir().mkdir(beside); },
+        [&] { return QFile::link(SettingsFilePath(config), beside); },
+        [&] { return QFile::link(root.filePath(QStringLiteral("nowhere")), beside); },
+    };
+    for (const auto& make : makers) {
+        QFile::remove(beside);
+        QDir().rmdir(beside);
+        ASSERT_TRUE(make());
+        const SettingsLocation where = ChooseSettingsLocation(app, config);
+        EXPECT_EQ(where.readPath, beside);
+        EXPECT_EQ(where.writePath, beside);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/faulttext.h"
 #include "app/window/boardwindow.h"
 #include "app/window/translations.h"
 #include "hissan_appinfo.h"
@@ -8,13 +9,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,21 +55,43 @@ QString LockPath() {
     return folder + QStringLiteral("/PIMOLIN_M3.lock");
 }
 
+enum class LockOutcome { Taken, HeldByAnother, Unusable };
+
+// Why no lock can be made at all, in the user's words; empty when a lock could be made.
+QString LockProblem(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) return JapaneseFaultText(FileFault::System, EISDIR);
+        return JapaneseFaultText(FileFault::NotRegular, 0);
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0) {
+        return JapaneseFaultText(FileFault::System, errno);
+    }
+    return {};
+}
+
 // A run killed while it was writing its lock leaves a file without an owner to check;
 // once it is a moment old it cannot belong to a starting copy and is taken over.
-bool TakeLock(QLockFile& lock) {
-    if (lock.tryLock(0)) return true;
+LockOutcome TakeLock(QLockFile& lock, QString* problem) {
+    if (lock.tryLock(0)) return LockOutcome::Taken;
+    const QString path = LockPath();
+    // Something that is no lock file, or a folder we cannot write, is not another copy.
+    *problem = LockProblem(path);
+    if (!problem->isEmpty() || lock.error() == QLockFile::PermissionError) {
+        if (problem->isEmpty()) *problem = JapaneseFaultText(FileFault::System, EACCES);
+        return LockOutcome::Unusable;
+    }
     qint64 pid = 0;
     QString host;
     QString app;
-    const QString path = LockPath();
     const bool unreadable = !lock.getLockInfo(&pid, &host, &app);
     const qint64 ageMs = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
     if (lock.error() == QLockFile::LockFailedError && unreadable && ageMs > 2000) {
         lock.removeStaleLockFile();
-        return lock.tryLock(0);
+        if (lock.tryLock(0)) return LockOutcome::Taken;
     }
-    return false;
+    return LockOutcome::HeldByAnother;
 }
 
 // --help and --version are answered before anything else: no display is needed, no window
@@ -114,7 +140,21 @@ int main(int argc, char* argv[]) {
     // over; a live one makes this start leave quietly.
     QLockFile lock(LockPath());
     lock.setStaleLockTime(0);
-    if (!TakeLock(lock)) return 1;
+    QString lockProblem;
+    switch (TakeLock(lock, &lockProblem)) {
+    case LockOutcome::Taken:
+        break;
+    case LockOutcome::HeldByAnother:
+        return 1;
+    case LockOutcome::Unusable:
+        // Not "already running": say what stops the start.
+        QMessageBox::warning(
+            nullptr, QStringLiteral("筆算計算器"),
+            QStringLiteral("二重起動を防ぐロックファイルを作れないため、起動できません。"
+                           "\n%1\n%2")
+                .arg(LockPath(), lockProblem));
+        return 1;
+    }
 
     QApplication::setApplicationName(QStringLiteral("hissan"));
     InstallJapaneseQtTranslations(app);

@@ -54,7 +54,10 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
                   appDir_, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
             : SettingsLocation{settingsPath, settingsPath};
     settingsPath_ = where.writePath;
-    settings_ = LoadSettings(where.readPath);
+    settingsReadPath_ = where.readPath;
+    LoadedSettings loaded = ReadSettingsFile(where.readPath);
+    settings_ = std::move(loaded.settings);
+    if (loaded.refused) settingsRefusal_ = loaded.reason;
     ApplyStartupCorrections(settings_);
 
     board_ = std::make_unique<Board>(settings_, division_, *this, measurer_);
@@ -397,10 +400,14 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     settings_.TOP = y();
     settings_.HEIGHT = height();
     settings_.WIDTH = width();
-    const SaveResult result = SaveSettingsMakingFolder(settings_, SettingsPath());
-    if (!result.ok) {
-        QMessageBox::information(this, kSettingsSaveFailedTitle.toString(),
-                                 SettingsSaveFailedMessage(SettingsPath(), result.reason));
+    // A file refused at start is someone else's (a device, a link, a huge file): it was
+    // reported then, and it is not ours to replace.
+    if (settingsRefusal_.isEmpty() || settingsReadPath_ != SettingsPath()) {
+        const SaveResult result = SaveSettingsMakingFolder(settings_, SettingsPath());
+        if (!result.ok) {
+            Message(SettingsSaveFailedMessage(SettingsPath(), result.reason),
+                    kSettingsSaveFailedTitle.toString(), Icon::Information);
+        }
     }
     HideCompanions();
     event->accept();

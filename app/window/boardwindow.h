@@ -175,6 +175,10 @@ private:
 
     QString appDir_;
     QString settingsPath_;
+    // Why the settings file was not read at start; while set, it is not written at close.
+    QString settingsRefusal_;
+    QString settingsReadPath_; // where the settings were read: beside the program, or not
+    bool refusalSaid_ = false;
     Settings settings_;
     WarizanKiroku division_;
     QtMeasurer measurer_;

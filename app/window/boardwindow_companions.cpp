@@ -3,6 +3,7 @@
 
 #include "app/window/boardwindow.h"
 
+#include "app/settingsfile.h"
 #include "app/window/boardwidget.h"
 #include "app/window/printing.h"
 #include "windows/aboutdialog.h"
@@ -67,6 +68,14 @@ void BoardWindow::CreateStepDialog() {
 
 void BoardWindow::ShowCompanions() {
     if (companionsShown_ || closing_) return;
+    // Said once, over the board that is already on screen, before the companions (which stay
+    // above the board) could cover the message. The window may have been closed meanwhile.
+    if (!settingsRefusal_.isEmpty() && !refusalSaid_) {
+        refusalSaid_ = true;
+        Message(SettingsNotReadMessage(settingsReadPath_, settingsRefusal_),
+                kSettingsSaveFailedTitle.toString(), Icon::Exclamation);
+        if (companionsShown_ || closing_) return;
+    }
     EnsureCompanions();
     companionsShown_ = true;
     // The face stands beside the board from the start; the flag follows what is on screen,

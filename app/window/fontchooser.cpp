@@ -1,6 +1,7 @@
 #include "app/window/fontchooser.h"
 
 #include "app/window/qtmeasurer.h"
+#include "model/settings.h"
 
 #include <QDialogButtonBox>
 #include <QFontComboBox>
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr int kMinPoints = 1;
-constexpr int kMaxPoints = 300;
+constexpr int kMaxPoints = kMaxFontSize;
 constexpr int kSamplePoints = 20;
 constexpr int kListedSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 60, 72};
 

@@ -1,5 +1,6 @@
 #include "tools/hissan-render/cliargs.h"
 
+#include "app/inifile.h"
 #include "tools/hissan-render/exporters.h"
 #include "tools/hissan-render/keys.h"
 
@@ -22,12 +23,15 @@ int ParseSide(const QString& name, const QString& value, QString& error) {
     return side;
 }
 
+// The file is read here already, so that a FIFO, a device or a huge file is refused before
+// anything is drawn (it is never opened unless it is a regular file of settings size).
 QString CheckIni(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("settings file \"%1\" does not exist").arg(path);
-    if (!info.isFile() || !info.isReadable()) {
-        return QStringLiteral("settings file \"%1\" cannot be read").arg(path);
+    const IniLoadResult loaded = IniFile::Load(path, Links::Follow);
+    if (!loaded.exists) return QStringLiteral("settings file \"%1\" does not exist").arg(path);
+    if (loaded.fault == FileFault::System) {
+        return QStringLiteral("settings file \"%1\" cannot be read: %2").arg(path, loaded.reason);
     }
+    if (!loaded.ok) return QStringLiteral("settings file \"%1\" %2").arg(path, loaded.reason);
     return {};
 }
 

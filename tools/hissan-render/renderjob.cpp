@@ -74,7 +74,18 @@ void Report(const QString& path, const QString& failure, bool& failed) {
 } // namespace
 
 int RunRender(const RenderOptions& options) {
-    Settings settings = options.iniPath.isEmpty() ? Settings{} : LoadSettings(options.iniPath);
+    Settings settings;
+    if (!options.iniPath.isEmpty()) {
+        // Only read: a link to a settings file is fine here. Drawing with the defaults instead
+        // of a file that could not be used would give another picture than the one asked for.
+        const IniLoadResult loaded = IniFile::Load(options.iniPath, Links::Follow);
+        if (!loaded.ok) {
+            PrintErr(QStringLiteral("hissan-render: settings file \"%1\" cannot be used: %2\n")
+                         .arg(options.iniPath, loaded.reason));
+            return kExitUsage;
+        }
+        settings = SettingsFromIni(loaded.file);
+    }
     ApplyStartupCorrections(settings);
     const QImage screen = ScreenDevice();
     const QtMeasurer measurer(&screen);
