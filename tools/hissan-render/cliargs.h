@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/hissan-render/overrides.h"
+#include "tools/hissan-render/sheetargs.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,8 @@ struct RenderOptions {
     int width = 0;   // 0: fit the drawing
     int height = 0;
     bool answer = false;
-    QString keys; // the expression as board keys (see keys.h)
+    QString keys;    // the expression as board keys (see keys.h)
+    SheetArgs sheet; // a worksheet instead of one expression
 };
 
 struct CliParse {
