@@ -17,6 +17,9 @@ constexpr int kMaxCount = 100;
 // Draws before a kind is given up as one that cannot be met (2 - 1 with a borrow across a
 // zero has no such problem at all).
 constexpr int kMaxTries = 200000;
+// Blind draws for mul nocarry before only the digits 0 and 1 are drawn: long terms almost
+// never meet it by chance.
+constexpr int kBlindNoCarryTries = 2000;
 
 struct OpWord {
     const char* word;
@@ -370,7 +373,7 @@ RandomBatch GenerateProblems(const RandomKind& k, std::mt19937& engine) {
             if (k.op == Op::Div && k.condition == Condition::Exact) {
                 if (!DrawExactDividend(engine, k, y, firstRange, x)) continue;
             } else if (k.op == Op::Mul && k.condition == Condition::NoCarry &&
-                       tries >= kMaxTries / 2) {
+                       tries >= kBlindNoCarryTries) {
                 x = DrawSmallDigits(engine, k.first);
                 y = DrawSmallDigits(engine, k.second);
             } else {

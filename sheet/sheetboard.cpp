@@ -69,10 +69,12 @@ SheetBoard::SheetBoard(const Settings& base, const SheetProblem& problem,
         outcome_.answer = AnswerOf(b);
     } else if (!host_.messages.isEmpty()) {
         outcome_.refusal = host_.messages.first();
-    } else if (!everyKeyTaken) {
-        outcome_.refusal = QStringLiteral("盤面が式をすべて受け付けませんでした");
-    } else {
+    } else if (!Drew(b) &&
+               b.SikiText + u'=' == ExpectedBoardText(problem.keys, settings_.PaiText)) {
+        // Every key but the "=": the expression lacks a term or its operator.
         outcome_.refusal = QStringLiteral("式が完成していません（数、演算子、数）");
+    } else {
+        outcome_.refusal = QStringLiteral("盤面が式をすべて受け付けませんでした");
     }
 }
 
