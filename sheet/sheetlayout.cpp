@@ -33,8 +33,6 @@ constexpr int kFooterPoints = 9;
 // Digits are never drawn larger than this, nor smaller than the smallest a pupil can read.
 constexpr int kMaxDigitPoints = 20;
 constexpr int kMinDigitPoints = 5;
-// The auto column count makes the widest problem fit at this size.
-constexpr int kColumnDigitPoints = 12;
 constexpr int kMaxRowsPerPage = 6;
 constexpr int kAutoMaxColumns = 4;
 
@@ -175,16 +173,37 @@ Grid GridFor(const Frame& f, int columns, int count, PageWriter& w) {
     return g;
 }
 
-int AutoColumns(const SheetSpec& spec, const TextMeasurer& measurer, const Frame& f, PageWriter& w,
-                int count) {
-    std::vector<Recorded> recorded;
-    if (!RecordAll(spec, measurer, kColumnDigitPoints, recorded, nullptr).IsEmpty()) return 1;
-    int widest = 1;
+// The largest digit size at which drawings of the recorded sizes (at kMaxDigitPoints) fit an
+// area, as the sizes scale; the recording at that size decides in the end.
+int EstimatedSize(const QSize& widest, const QSize& area) {
+    const double ratio =
+        std::min(double(area.width()) / widest.width(), double(area.height()) / widest.height());
+    return std::clamp(int(kMaxDigitPoints * ratio), kMinDigitPoints, kMaxDigitPoints);
+}
+
+QSize Widest(const std::vector<Recorded>& recorded) {
+    QSize widest(1, 1);
     for (const Recorded& r : recorded)
-        widest = std::max(widest, r.size.width());
-    const QSize number = w.Extent(QStringLiteral("(10)"), kNumberPoints);
-    const int need = widest + number.width() + 3 * Px(kTilePaddingMm, w.Dpi());
-    return std::clamp(f.content.width() / need, 1, std::min(kAutoMaxColumns, std::max(1, count)));
+        widest = widest.expandedTo(r.size);
+    return widest;
+}
+
+// Without a given count: the fewest pages, then the largest digits, then fewer columns.
+int ChooseColumns(const Frame& f, const std::vector<Recorded>& recorded, int count, int dpi,
+                  PageWriter& w) {
+    const QSize widest = Widest(recorded);
+    int best = 1, bestPages = 0, bestSize = 0;
+    for (int columns = 1; columns <= std::min(kAutoMaxColumns, count); ++columns) {
+        const Grid grid = GridFor(f, columns, count, w);
+        const int pages = (count + grid.perPage - 1) / grid.perPage;
+        const int size = EstimatedSize(widest, grid.Area(dpi).size());
+        if (columns == 1 || pages < bestPages || (pages == bestPages && size > bestSize)) {
+            best = columns;
+            bestPages = pages;
+            bestSize = size;
+        }
+    }
+    return best;
 }
 
 bool Fits(const std::vector<Recorded>& recorded, const QSize& area) {
@@ -237,17 +256,12 @@ SheetResult LayOutSheet(const SheetSpec& spec, const TextMeasurer& measurer, int
         return out;
     }
     const int columns = spec.columns > 0 ? std::min(spec.columns, kMaxSheetColumns)
-                                         : AutoColumns(spec, measurer, frame, sizing, count);
+                                         : ChooseColumns(frame, recorded, count, dpi, sizing);
     const Grid grid = GridFor(frame, columns, count, sizing);
     const QSize area = grid.Area(dpi).size();
 
     // One size for every tile: the largest at which every drawing fits its tile.
-    QSize widest(1, 1);
-    for (const Recorded& r : recorded)
-        widest = widest.expandedTo(r.size);
-    const double ratio =
-        std::min(double(area.width()) / widest.width(), double(area.height()) / widest.height());
-    int size = std::clamp(int(kMaxDigitPoints * ratio), kMinDigitPoints, kMaxDigitPoints);
+    int size = EstimatedSize(Widest(recorded), area);
     for (;;) {
         if (size != kMaxDigitPoints) RecordAll(spec, measurer, size, recorded, nullptr);
         if (Fits(recorded, area) || size == kMinDigitPoints) break;
