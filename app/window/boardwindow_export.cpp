@@ -55,7 +55,11 @@ void BoardWindow::CopyBoard() {
 }
 
 void BoardWindow::MakeWorksheet() {
-    if (!worksheet_) worksheet_ = new WorksheetDialog(settings_, this);
+    if (worksheet_) {
+        worksheet_->SetBaseSettings(settings_);
+    } else {
+        worksheet_ = new WorksheetDialog(settings_, this);
+    }
     worksheet_->show();
     worksheet_->raise();
     worksheet_->activateWindow();

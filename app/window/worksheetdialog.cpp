@@ -131,6 +131,11 @@ WorksheetDialog::WorksheetDialog(const Settings& settings, QWidget* parent)
     RefreshPreview();
 }
 
+void WorksheetDialog::SetBaseSettings(const Settings& settings) {
+    settings_ = settings;
+    RefreshPreview();
+}
+
 void WorksheetDialog::AddChosenKind() {
     random_->appendPlainText(kinds_->currentData().toString());
 }

@@ -23,6 +23,8 @@ class WorksheetDialog : public QDialog {
 public:
     WorksheetDialog(const Settings& settings, QWidget* parent = nullptr);
 
+    // The board's settings the problems start from, as they are now.
+    void SetBaseSettings(const Settings& settings);
     // The sheet as the controls describe it, and what is wrong with it (empty: nothing).
     SheetSpec Spec(QString* error) const;
     // Lays the first page out again now (the controls do it shortly after each change).

@@ -95,5 +95,7 @@ QString SheetUsageText() {
                "  A random KIND:\n    ") +
            grammar.trimmed() +
            QStringLiteral("\n  Example: --random \"add 3 3 carry x6\" --random \"div 4 1 remainder "
-                          "x6\" --seed 7\n");
+                          "x6\" --seed 7\n"
+                          "  A problem the board refuses is named with its line and the board's "
+                          "message;\n  nothing is written then, and the exit status is 2.\n");
 }
