@@ -237,6 +237,8 @@ void WorksheetDialog::Print() {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    // The sheet keeps its own margins; the page is laid out from the paper's corner.
+    printer.setFullPage(true);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     QString failure;
