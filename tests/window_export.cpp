@@ -2,7 +2,9 @@
 
 #include "window_harness.h"
 
+#include "app/window/sheetpainter.h"
 #include "app/window/worksheetdialog.h"
+#include "sheet/problemlist.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -164,6 +167,30 @@ TEST_F(WindowTest, TheWorksheetDialogPreviewsTheFirstPageAndSavesThePdf) {
     EXPECT_FALSE(QFile::exists(refused));
     // The board never showed a message for the sheet's problems.
     EXPECT_TRUE(window->said.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SheetPrinting, APrinterGetsOnePageAPageOfTheSheet) {
+    SheetSpec spec;
+    spec.problems = ParseProblemList(QStringLiteral("123*45\n7/3\n")).problems;
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    QString failure;
+    const SheetResult result = PaintSheet(spec, printer, &failure);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_EQ(result.pages.size(), 2u);
+    QFile file(dir.filePath(QStringLiteral("printed.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.contains("/Count 2"));
+    // A4 in points, whatever the printer offered first.
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << pdf.left(3000).toStdString();
 }
 
 } // namespace
