@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic qt6-translations-l10n
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils
   desktop-file-utils appstream man-db dpkg-dev lintian
 )
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers depend one way: arith <- model <- render <- the board model (app/) <- the
-# windows (windows/, then the board window in app/window/). A file may include from its own
+# worksheets (sheet/) <- the windows (windows/, then the board window in app/window/). A file may include from its own
 # layer and the ones below it; this lists every include that reaches upward.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,8 @@ rules=(
   "model/|arith model"
   "render/|arith model render"
   "app/[^/]*$|arith model render app"
-  "windows/|arith model render app windows"
+  "sheet/|arith model render app sheet"
+  "windows/|arith model render app sheet windows"
 )
 
 bad=0
@@ -36,7 +37,7 @@ while IFS= read -r file; do
     done < <(grep -E '^\s*#\s*include\s+"' "$file")
     break
   done
-done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' 2>/dev/null || find arith model render app windows -name '*.h' -o -name '*.cpp')
+done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' 2>/dev/null || find arith model render app sheet windows -name '*.h' -o -name '*.cpp')
 
 if [ $bad -ne 0 ]; then exit 1; fi
 echo "every include runs downward"

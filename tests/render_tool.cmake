@@ -14,3 +14,12 @@ if(TARGET hissan-render)
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/drawing_corpus/check.sh $<TARGET_FILE:hissan-render>)
   set_tests_properties(drawing_corpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+# Worksheets and single pictures from the built hissan-render; reads the PDFs with pdftotext.
+if(TARGET hissan-render)
+  add_executable(test_render_sheet ${CMAKE_CURRENT_LIST_DIR}/test_render_sheet.cpp)
+  target_link_libraries(test_render_sheet PRIVATE Qt6::Gui GTest::gtest)
+  add_dependencies(test_render_sheet hissan-render)
+  add_test(NAME test_render_sheet COMMAND test_render_sheet $<TARGET_FILE:hissan-render>)
+  set_tests_properties(test_render_sheet PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

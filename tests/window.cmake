@@ -9,7 +9,8 @@ add_executable(test_window
   ${CMAKE_CURRENT_LIST_DIR}/window_font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_roundtrip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_steps.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window_settingsfile.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/window_settingsfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_export.cpp)
 target_link_libraries(test_window PRIVATE hissan_gui Qt6::Test GTest::gtest)
 if(TARGET hissan_help)
   add_dependencies(test_window hissan_help)

@@ -23,6 +23,7 @@ class FontChooser;
 class FaceWindow;
 class KeypadWindow;
 class StepDialog;
+class WorksheetDialog;
 
 // The blackboard window: owns the settings, the board and its step player, the settings panel,
 // the menus and the conditions window, and carries out the commands of the key table.
@@ -78,6 +79,12 @@ public:
     void Quit();
     void ShowAbout();
     void PrintBoard();
+    // The calculation saved as a picture (PNG, SVG or PDF), copied (Ctrl+C), and worksheets.
+    void SaveBoardImage();
+    bool SaveBoardImageTo(const QString& path);
+    void CopyBoard();
+    void MakeWorksheet();
+    WorksheetDialog* Worksheet() const { return worksheet_; }
     // I and F8: the keypad put aside or brought back.
     void ToggleKeypad();
     FaceWindow* Face() const { return face_; }
@@ -172,6 +179,7 @@ private:
     // room there; false when it has none.
     bool PlaceFaceAndKeypadOutside(const QRect& frame);
     void PlacePanel();
+    bool ReportEmptyBoard(const QString& text);
 
     QString appDir_;
     QString settingsPath_;
@@ -194,6 +202,7 @@ private:
     FaceWindow* face_ = nullptr;
     KeypadWindow* keypad_ = nullptr;
     StepDialog* stepDialog_ = nullptr;
+    WorksheetDialog* worksheet_ = nullptr;
     bool companionsShown_ = false;
     QTimer timer_;
 

@@ -30,6 +30,8 @@ const Menu kMainMenu[] = {
     {u"黒板(&F)",
      {
          {u"印刷(&P)...", &BoardWindow::PrintBoard},
+         {u"画像として保存...", &BoardWindow::SaveBoardImage},
+         {u"問題プリントを作る...", &BoardWindow::MakeWorksheet},
          {u"ページ設定(&R)...", nullptr, nullptr, nullptr, true},
          {u"画面を前の大きさにする(&R)", &BoardWindow::RestoreWindowBounds},
          {u"画面の最大化(&Z)", &BoardWindow::MaximizeWindow},
@@ -117,6 +119,14 @@ MainMenus BuildMainMenus(BoardWindow& window) {
         for (const Item& item : menu.items)
             AddItem(pulldown, item, window, menus);
     }
+
+    // Ctrl+C copies the calculation; it has no menu item of its own.
+    QAction* copy = new QAction(QStringLiteral("コピー"), &window);
+    copy->setShortcut(QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, &window,
+                     [&window] { window.WhenIdle([&window] { window.CopyBoard(); }); });
+    window.addAction(copy);
+    menus.copy = copy;
 
     menus.popup = new QMenu(&window);
     for (const Item& item : kPopupMenu) {

@@ -16,6 +16,7 @@ struct MainMenus {
     QAction* divCancel = nullptr;  // "末尾の０を消して割り算"
     QAction* partialSum = nullptr; // "加法を部分和法にする"
     QMenu* popup = nullptr;        // the board's right-button menu
+    QAction* copy = nullptr;       // Ctrl+C, on the window only
 };
 
 // Builds the window's menu bar and the board's popup menu, wired to the window's commands.

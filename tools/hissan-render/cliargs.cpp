@@ -79,10 +79,10 @@ CliParse Refuse(const QString& error) {
 } // namespace
 
 CliParse ParseArgs(const QStringList& args) {
-    const QStringList valueOptions{QStringLiteral("set"),   QStringLiteral("ini"),
-                                   QStringLiteral("png"),   QStringLiteral("svg"),
-                                   QStringLiteral("pdf"),   QStringLiteral("ops"),
-                                   QStringLiteral("width"), QStringLiteral("height")};
+    QStringList valueOptions{QStringLiteral("set"),   QStringLiteral("ini"),
+                             QStringLiteral("png"),   QStringLiteral("svg"),
+                             QStringLiteral("pdf"),   QStringLiteral("ops"),
+                             QStringLiteral("width"), QStringLiteral("height")};
     QCommandLineParser parser;
     for (const QString& name : valueOptions)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
@@ -91,6 +91,7 @@ CliParse ParseArgs(const QStringList& args) {
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({answer, steps, help, version});
+    AddSheetOptions(parser, valueOptions);
     // The parser expects the program's name in front.
     const QStringList withProgram = QStringList{QStringLiteral("hissan-render")} + args;
     if (!parser.parse(withProgram)) return Refuse(Complaint(parser, args, valueOptions));
@@ -131,7 +132,17 @@ CliParse ParseArgs(const QStringList& args) {
         return out;
     }
 
+    if (error = ReadSheetArgs(parser, o.sheet); !error.isEmpty()) return Refuse(error);
     const QStringList expressionArgs = parser.positionalArguments();
+    if (o.sheet.Wanted()) {
+        if (!expressionArgs.isEmpty()) {
+            return Refuse(QStringLiteral("an expression goes in the --sheet file, not beside it"));
+        }
+        if (o.pngPath.isEmpty() && o.svgPath.isEmpty() && o.pdfPath.isEmpty() && !o.answer) {
+            return Refuse(QStringLiteral("a sheet needs --pdf, --png, --svg or --answer"));
+        }
+        return out;
+    }
     if (expressionArgs.isEmpty()) return Refuse(QStringLiteral("no expression given"));
     const KeyList keys = KeysFromExpression(expressionArgs.join(QString()));
     if (!keys.error.isEmpty()) return Refuse(keys.error);
@@ -176,8 +187,8 @@ QString UsageText() {
                "                   (repeatable; SHOU_ITI is applied after the others)\n"
                "  --ini FILE       start from this settings file (only read) instead of the "
                "defaults\n"
-               "  --png FILE       write the finished board as PNG\n"
-               "  --svg FILE       write the finished board as SVG\n"
+               "  --png FILE       write the finished board as PNG (\"-\": standard output)\n"
+               "  --svg FILE       write the finished board as SVG (\"-\": standard output)\n"
                "  --pdf FILE       print the finished board to a one-page PDF (whiteboard "
                "colours)\n"
                "  --width N        picture width in pixels at 96 dpi (default: the drawing and a\n"
@@ -192,7 +203,8 @@ QString UsageText() {
                "  --version        show the version\n"
                "\n"
                "Keys for --set (with the values they take):\n") +
-           Wrapped(OverrideKeyList(), 80, QStringLiteral("  ")) +
+           Wrapped(OverrideKeyList(), 80, QStringLiteral("  ")) + QStringLiteral("\n") +
+           SheetUsageText() +
            QStringLiteral(
                "\n"
                "Messages the board would show in a box are written to standard error as "

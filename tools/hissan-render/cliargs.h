@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/hissan-render/overrides.h"
+#include "tools/hissan-render/sheetargs.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct RenderOptions {
     bool answer = false;
     bool steps = false; // list the words of each manual step
     QString keys;       // the expression as board keys (see keys.h)
+    SheetArgs sheet;    // a worksheet instead of one expression
 };
 
 struct CliParse {

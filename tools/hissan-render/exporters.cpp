@@ -1,8 +1,12 @@
 #include "tools/hissan-render/exporters.h"
 
 #include "app/window/canvaspainter.h"
+#include "app/window/sheetpainter.h"
+
+#include <cstdio>
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -32,6 +36,12 @@ void PaintArea(QPainter& painter, const std::vector<CanvasOp>& ops, const QRect&
 } // namespace
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    if (path == QStringLiteral("-")) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly)) return out.errorString();
+        if (out.write(bytes) != bytes.size() || !out.flush()) return out.errorString();
+        return {};
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (file.write(bytes) != bytes.size() || !file.commit()) return file.errorString();
@@ -89,11 +99,17 @@ QString SavePng(const QString& path, const std::vector<CanvasOp>& ops, const QRe
         QPainter painter(&image);
         PaintArea(painter, ops, area, background, &image);
     }
+    const QByteArray bytes = PngBytes(image);
+    if (bytes.isEmpty()) return QStringLiteral("the PNG could not be encoded");
+    return WriteWholeFile(path, bytes);
+}
+
+QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return QStringLiteral("the PNG could not be encoded");
-    return WriteWholeFile(path, bytes);
+    if (!image.save(&buffer, "PNG")) return {};
+    return bytes;
 }
 
 QString SaveSvg(const QString& path, const std::vector<CanvasOp>& ops, const QRect& area,
@@ -111,7 +127,9 @@ QString SaveSvg(const QString& path, const std::vector<CanvasOp>& ops, const QRe
     {
         QPainter painter;
         if (!painter.begin(&svg)) return QStringLiteral("the SVG could not be started");
-        PaintArea(painter, ops, area, background, &svg);
+        // Named as drawn, so that another viewer picks the face that was measured.
+        const QImage screen = ScreenDevice();
+        PaintArea(painter, WithFacesUsed(ops, &screen), area, background, &svg);
     }
     return WriteWholeFile(path, bytes);
 }

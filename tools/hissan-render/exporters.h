@@ -28,8 +28,11 @@ QRect DrawingBounds(const std::vector<CanvasOp>& ops, const TextMeasurer& measur
 // height above 0 replaces the fitted one (the drawing keeps its place at the top left).
 QRect OutputArea(const QRect& bounds, int margin, int width, int height);
 
-// Writes a file whole or leaves what was there: a failure returns the reason, success an
-// empty text.
+// The image as PNG bytes; empty when it could not be encoded.
+QByteArray PngBytes(const QImage& image);
+
+// Writes a file whole ("-": standard output) or leaves what was there: a failure returns the
+// reason, success an empty text.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Each writes the whole file or nothing and returns the reason of a failure, else an empty

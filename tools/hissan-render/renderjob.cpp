@@ -3,6 +3,7 @@
 #include "app/board.h"
 #include "app/settingsfile.h"
 #include "app/window/qtmeasurer.h"
+#include "app/window/sheetpainter.h"
 #include "model/settings.h"
 #include "render/primitives.h"
 #include "tools/hissan-render/consolehost.h"
@@ -12,6 +13,7 @@
 #include "tools/hissan-render/overrides.h"
 #include "tools/hissan-render/pdfexport.h"
 #include "tools/hissan-render/recording.h"
+#include "tools/hissan-render/sheetjob.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ void Report(const QString& path, const QString& failure, bool& failed) {
 } // namespace
 
 int RunRender(const RenderOptions& options) {
+    if (options.sheet.Wanted()) return RunSheet(options);
     Settings settings;
     if (!options.iniPath.isEmpty()) {
         // Only read: a link to a settings file is fine here. Drawing with the defaults instead
@@ -120,22 +123,25 @@ int RunRender(const RenderOptions& options) {
     }
 
     bool failed = false;
-    if (!options.pngPath.isEmpty() || !options.svgPath.isEmpty()) {
-        Canvas canvas(measurer, settings.FONTNAME);
-        RecordFinished(board, host, canvas);
-        const QRect area = OutputArea(DrawingBounds(canvas.Ops(), measurer), kOutputMargin,
-                                      options.width, options.height);
+    // A picture is of a calculation: without an accepted "=" there is none to write.
+    if (drawn && (!options.pngPath.isEmpty() || !options.svgPath.isEmpty())) {
+        Canvas recorded(measurer, settings.FONTNAME);
+        RecordFinished(board, host, recorded);
+        // Paper shows no prompt; the first operation, the board's fill, stays in front.
+        const std::vector<CanvasOp> ops =
+            options.sheet.keepPrompt ? recorded.Ops() : WithoutPrompt(recorded.Ops());
+        const QRect area =
+            OutputArea(DrawingBounds(ops, measurer), kOutputMargin, options.width, options.height);
         const Rgb background = b.Colors.BoardColor;
         if (!options.pngPath.isEmpty()) {
-            Report(options.pngPath, SavePng(options.pngPath, canvas.Ops(), area, background),
-                   failed);
+            Report(options.pngPath, SavePng(options.pngPath, ops, area, background), failed);
         }
         if (!options.svgPath.isEmpty()) {
-            Report(options.svgPath,
-                   SaveSvg(options.svgPath, canvas.Ops(), area, background, b.SikiText), failed);
+            Report(options.svgPath, SaveSvg(options.svgPath, ops, area, background, b.SikiText),
+                   failed);
         }
     }
-    if (!options.pdfPath.isEmpty()) {
+    if (drawn && !options.pdfPath.isEmpty()) {
         Report(options.pdfPath,
                SavePdf(board, host, options.pdfPath, options.width, options.height), failed);
     }

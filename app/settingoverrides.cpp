@@ -1,4 +1,4 @@
-#include "tools/hissan-render/overrides.h"
+#include "app/settingoverrides.h"
 
 #include "render/primitives.h"
 

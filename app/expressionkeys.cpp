@@ -1,4 +1,4 @@
-#include "tools/hissan-render/keys.h"
+#include "app/expressionkeys.h"
 
 namespace {
 
