@@ -262,3 +262,23 @@ TEST_F(WindowTest, ANarrowWindowLeavesOutWholeGroups) {
 }
 
 } // namespace
+
+// 「画面既定値サイズ」 is 840 x 780: every group of the panel has room there, whatever the
+// quotient condition makes the division group say.
+TEST_F(WindowTest, AtTheDefaultScreenSizeEveryGroupShows) {
+    for (int condition : {kShouToPlace, kShouRounding, kShouUntilExact}) {
+        SCOPED_TRACE(condition);
+        Start(QStringLiteral("[FORMPOS]\nPANELFLAG=1\nWIDTH=840\nHEIGHT=780\n"
+                             "[SHOUJOUKEN]\nSHOU_ITI=%1\n")
+                  .arg(condition)
+                  .toStdString()
+                  .c_str());
+        for (const char* name : {"DivisionGroup", "SizeGroup", "ColourGroup", "StepGroup",
+                                 "CloseButton", "ReferenceLinesToggle"}) {
+            EXPECT_TRUE(PanelControl(name)->isVisible()) << name;
+            EXPECT_LE(PanelControl(name)->geometry().right(), Panel().width()) << name;
+        }
+        EXPECT_LT(PanelControl("StepGroup")->geometry().right(),
+                  PanelControl("CloseButton")->x());
+    }
+}

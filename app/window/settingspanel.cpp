@@ -222,16 +222,16 @@ void SettingsPanel::BuildDivisionGroup() {
 
 void SettingsPanel::BuildSizeGroup() {
     sizeGroup_ =
-        Group(QStringLiteral("文字の大きさ"), this, {508, 1, 116, 60}, kWhite, "SizeGroup");
-    auto* bigger = Button(QStringLiteral("大(O)"), sizeGroup_, {5, 19, 52, 36}, "MojiBigButton");
+        Group(QStringLiteral("文字の大きさ"), this, {508, 1, 104, 60}, kWhite, "SizeGroup");
+    auto* bigger = Button(QStringLiteral("大(O)"), sizeGroup_, {5, 19, 46, 36}, "MojiBigButton");
     auto* smaller =
-        Button(QStringLiteral("小（T）"), sizeGroup_, {59, 19, 52, 36}, "MojiSmallButton");
+        Button(QStringLiteral("小（T）"), sizeGroup_, {53, 19, 46, 36}, "MojiSmallButton");
     connect(bigger, &QPushButton::clicked, this, &SettingsPanel::BiggerClicked);
     connect(smaller, &QPushButton::clicked, this, &SettingsPanel::SmallerClicked);
 }
 
 void SettingsPanel::BuildColourGroup() {
-    colourGroup_ = Group(QStringLiteral("表示色(M)"), this, {628, 1, 76, 58}, kLime, "ColourGroup");
+    colourGroup_ = Group(QStringLiteral("表示色(M)"), this, {616, 1, 76, 58}, kLime, "ColourGroup");
     colourButtons_ = new QButtonGroup(colourGroup_);
     const QString items[] = {QStringLiteral("黒板風"), QStringLiteral("白板風")};
     for (int i = 0; i < 2; ++i) {
@@ -245,14 +245,14 @@ void SettingsPanel::BuildColourGroup() {
 }
 
 void SettingsPanel::BuildStepGroup() {
-    stepGroup_ = Group(QStringLiteral("ステップ"), this, {708, 1, 98, 58}, kWhite, "StepGroup");
+    stepGroup_ = Group(QStringLiteral("ステップ"), this, {696, 1, 86, 58}, kWhite, "StepGroup");
     stepGroup_->setToolTip(QStringLiteral("ステップ計算の種類を決める"));
     stepConditionsButton_ =
         Button(QStringLiteral("押"), stepGroup_, {4, 16, 22, 20}, "StepConditionsButton");
     connect(stepConditionsButton_, &QPushButton::clicked, this, &SettingsPanel::ConditionsClicked);
     stepMode_ = new ClickPanel(QStringLiteral("なし"), stepGroup_);
     stepMode_->setObjectName(QStringLiteral("StepMode"));
-    stepMode_->setGeometry(30, 16, 62, 20);
+    stepMode_->setGeometry(30, 16, 52, 20);
     stepMode_->SetColours(kBlue, kWhite);
     stepNumber_ = new QLineEdit(QStringLiteral("0"), stepGroup_);
     stepNumber_->setObjectName(QStringLiteral("StepNumber"));
@@ -349,8 +349,9 @@ void SettingsPanel::FlowDivisionGroup() {
 
     divisionGroup_->resize(width, divisionGroup_->height());
     int right = divisionGroup_->geometry().right() + 1;
+    // The groups right of it follow closely: at 「画面既定値サイズ」 every group has room.
     const std::pair<QWidget*, int> followers[] = {
-        {sizeGroup_, 5}, {colourGroup_, 4}, {stepGroup_, 4}, {closeButton_, 4}};
+        {sizeGroup_, 3}, {colourGroup_, 3}, {stepGroup_, 3}, {closeButton_, 3}};
     for (const auto& [widget, gap] : followers) {
         widget->move(right + gap, widget->y());
         right = widget->geometry().right() + 1;
