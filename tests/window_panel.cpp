@@ -278,7 +278,38 @@ TEST_F(WindowTest, AtTheDefaultScreenSizeEveryGroupShows) {
             EXPECT_TRUE(PanelControl(name)->isVisible()) << name;
             EXPECT_LE(PanelControl(name)->geometry().right(), Panel().width()) << name;
         }
-        EXPECT_LT(PanelControl("StepGroup")->geometry().right(),
-                  PanelControl("CloseButton")->x());
+        EXPECT_LT(PanelControl("StepGroup")->geometry().right(), PanelControl("CloseButton")->x());
     }
+}
+
+// Under a dark desktop palette the panel and the conditions window keep dark text on their
+// light grounds: every caption stays readable.
+TEST_F(WindowTest, DarkDesktopPalettesLeaveEveryCaptionReadable) {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dark);
+    Start("[FORMPOS]\nPANELFLAG=1\nWIDTH=900\n");
+    for (QWidget* top : {static_cast<QWidget*>(&Panel()), static_cast<QWidget*>(&Jouken())}) {
+        for (QLabel* label : top->findChildren<QLabel*>()) {
+            // A clickable panel states its colours in its own style sheet.
+            if (label->text().isEmpty() || !label->styleSheet().isEmpty()) continue;
+            // The ground a caption stands on: the nearest of it and its parents that paints one.
+            const QWidget* ground = label;
+            while (!ground->isWindow() && !ground->autoFillBackground() &&
+                   ground->styleSheet().isEmpty())
+                ground = ground->parentWidget();
+            const int text = label->palette().color(QPalette::WindowText).lightness();
+            const int back = ground->palette().color(QPalette::Window).lightness();
+            EXPECT_GT(std::abs(text - back), 90)
+                << label->objectName().toStdString() << " " << label->text().toStdString() << " "
+                << label->palette().color(QPalette::WindowText).name().toStdString() << " on "
+                << ground->palette().color(QPalette::Window).name().toStdString();
+        }
+    }
+    QApplication::setPalette(desktop);
 }

@@ -2,6 +2,8 @@
 
 #include "windows/conditionswindow.h"
 
+#include "windows/widgetstyle.h"
+
 #include "app/conditions.h"
 #include "windows/companionwindow.h"
 
@@ -49,7 +51,10 @@ ConditionsWindow::ConditionsWindow(QWidget* boardWindow, Settings& settings, Boa
       notifier_(notifier) {
     setObjectName(QStringLiteral("ConditionsWindow"));
     setWindowTitle(QStringLiteral("□いろいろな条件の設定□　▲Ｆ６▼"));
+    setPalette(widgetstyle::LightPalette(QColor(240, 240, 240)));
+    setAutoFillBackground(true);
     BuildControls();
+    widgetstyle::KeepTextDark(this);
     Connect();
     const QSize needed = sizeHint().expandedTo(kDesignSize);
     setFixedSize(needed);

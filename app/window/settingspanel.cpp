@@ -165,6 +165,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QFrame(parent) {
     SetTextColour(closeButton_, kRed);
     connect(closeButton_, &QPushButton::clicked, this, &SettingsPanel::CloseClicked);
     closeX_ = closeButton_->x();
+    KeepTextDark(this);
 }
 
 void SettingsPanel::BuildToggles() {
