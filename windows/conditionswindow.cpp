@@ -51,8 +51,10 @@ ConditionsWindow::ConditionsWindow(QWidget* boardWindow, Settings& settings, Boa
     setWindowTitle(QStringLiteral("□いろいろな条件の設定□　▲Ｆ６▼"));
     BuildControls();
     Connect();
-    const QSize needed = sizeHint().expandedTo(kDesignSize);
+    QSize needed = sizeHint().expandedTo(kDesignSize);
+    needed.setWidth(TitleFittingWidth(*this, needed.width()));
     setFixedSize(needed);
+    MarkAsCompanion(*this);
 }
 
 void ConditionsWindow::Connect() {

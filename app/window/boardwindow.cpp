@@ -6,6 +6,7 @@
 #include "app/window/boardwidget.h"
 #include "hissan_appinfo.h"
 #include "render/primitives.h"
+#include "windows/companionwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -308,7 +309,7 @@ void BoardWindow::Tick() {
         AnimateFace();
         faceTicks_ = 0;
     }
-    if (CompanionHoldsFocus()) activateWindow();
+    if (CompanionHoldsFocus()) ReturnFocusToBoard(this);
     BoardState& b = board_->State();
     if (b.NyuryokuChu == 0 && b.CursorPhase == 1) return;
     b.CursorShown = b.CursorPhase;
