@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool x11-utils imagemagick
+  openbox
   desktop-file-utils appstream man-db dpkg-dev lintian
 )
 
