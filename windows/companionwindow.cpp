@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 

@@ -21,5 +21,6 @@ void MarkAsCompanion(QWidget& window);
 int TitleFittingWidth(const QWidget& window, int clientWidth);
 
 // Gives the keyboard back to the board: the main window becomes the active window, so
-// typing goes on there. Nothing happens without a main window or when it is active already.
+// typing goes on there. Nothing happens without a main window or when it has the keyboard
+// already.
 void ReturnFocusToBoard(QWidget* mainWindow);
