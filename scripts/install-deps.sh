@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
+  openbox
   desktop-file-utils appstream man-db dpkg-dev lintian
 )
 

@@ -11,7 +11,9 @@
 #include "windows/stepdialog.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QRandomGenerator>
+#include <QWindow>
 
 namespace {
 
@@ -111,13 +113,95 @@ TEST_F(WindowTest, WithRoomBesideTheBoardTheFaceAndKeypadStandOutsideIt) {
     }
 }
 
+// A window manager gives the companions a title bar without minimise or maximise buttons, and
+// the whole title fits in it.
+TEST_F(WindowTest, CompanionsAreToolBarsWithWholeTitles) {
+    Start();
+    Key(Qt::Key_Y); // the step dialog
+    Key(Qt::Key_J); // the conditions window
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    for (QWidget* companion :
+         {static_cast<QWidget*>(window->Keypad()), static_cast<QWidget*>(window->Face()),
+          static_cast<QWidget*>(window->Steps()), static_cast<QWidget*>(window->Conditions())}) {
+        SCOPED_TRACE(companion->objectName().toStdString());
+        ASSERT_TRUE(companion->isVisible());
+        const Qt::WindowFlags flags = companion->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(companion->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
+        const int title = QFontMetrics(titleFont).horizontalAdvance(companion->windowTitle());
+        EXPECT_GE(companion->width(), title + 48);
+    }
+}
+
+// The keypad alone goes: the board stays on screen, not minimised, with the keyboard.
 TEST_F(WindowTest, KeypadPutAsideAndBroughtBack) {
     Start();
+    KeypadWindow& keypad = *window->Keypad();
+    for (int key : {Qt::Key_F8, Qt::Key_I}) {
+        Key(key);
+        EXPECT_FALSE(keypad.isVisible());
+        EXPECT_FALSE(keypad.isMinimized());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_TRUE(window->isActiveWindow());
+        Key(key);
+        EXPECT_TRUE(keypad.isVisible());
+        EXPECT_FALSE(keypad.isMinimized());
+        EXPECT_EQ(B().NyuryokuChu, 1);
+    }
+}
+
+TEST_F(WindowTest, KeypadClosedByItsTitleBarComesBackWithF8) {
+    Start();
+    KeypadWindow& keypad = *window->Keypad();
+    keypad.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keypad.isActiveWindow(); }, 2000));
+    keypad.close();
+    EXPECT_FALSE(keypad.isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 2000));
     Key(Qt::Key_F8);
-    EXPECT_TRUE(window->Keypad()->isMinimized());
-    Key(Qt::Key_I);
-    EXPECT_FALSE(window->Keypad()->isMinimized());
-    EXPECT_EQ(B().NyuryokuChu, 1);
+    EXPECT_TRUE(keypad.isVisible());
+}
+
+// A companion clicked during a manual drawing hands the keyboard back to the board at once, so
+// that G still steps and Esc still cancels.
+TEST_F(WindowTest, CompanionClickedDuringAManualDrawingLeavesTheKeysWithTheBoard) {
+    Start();
+    Key(Qt::Key_Y);
+    Type("48+37=");
+    StepPlayer& player = window->player();
+    ASSERT_TRUE(player.AtGate());
+    ASSERT_FALSE(window->Keypad()->isEnabled());
+    auto keyToFocus = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : QApplication::activeWindow(), key);
+        Settle();
+    };
+    // The window manager gives the focus to what was clicked; the step dialog never takes it.
+    const std::pair<const char*, std::function<void()>> clicks[] = {
+        {"keypad", [this] { window->Keypad()->windowHandle()->requestActivate(); }},
+        {"face", [this] { window->Face()->windowHandle()->requestActivate(); }},
+        {"step dialog",
+         [this] {
+             QTest::mouseClick(window->Steps()->findChild<QLabel*>(QStringLiteral("GoKeys")),
+                               Qt::LeftButton);
+         }},
+    };
+    for (const auto& [name, click] : clicks) {
+        SCOPED_TRACE(name);
+        click();
+        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 2000));
+        const int before = player.Visible();
+        keyToFocus(Qt::Key_G);
+        EXPECT_GT(player.Visible(), before);
+    }
+    keyToFocus(Qt::Key_Escape);
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(S().STEPFLAG, 0);
 }
 
 // Whatever keys arrive, the window stays in one of the board's states with a record that

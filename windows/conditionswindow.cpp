@@ -56,8 +56,10 @@ ConditionsWindow::ConditionsWindow(QWidget* boardWindow, Settings& settings, Boa
     BuildControls();
     widgetstyle::KeepTextDark(this);
     Connect();
-    const QSize needed = sizeHint().expandedTo(kDesignSize);
+    QSize needed = sizeHint().expandedTo(kDesignSize);
+    needed.setWidth(TitleFittingWidth(*this, needed.width()));
     setFixedSize(needed);
+    MarkAsCompanion(*this);
 }
 
 void ConditionsWindow::Connect() {

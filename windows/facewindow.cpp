@@ -92,8 +92,11 @@ FaceWindow::FaceWindow(QWidget* mainWindow, std::function<int()> panelOffset)
       panelOffset_(std::move(panelOffset)), picture_(kPictureSize, QImage::Format_RGB32) {
     setObjectName(QStringLiteral("FaceWindow"));
     setWindowTitle(QStringLiteral("◇ピモリンだよ。<F4>"));
-    resize(kClientSize);
+    // Wide enough for the whole title; the picture is scaled to the window and the board's
+    // colour shows beside it.
+    resize(TitleFittingWidth(*this, kClientSize.width()), kClientSize.height());
     setMinimumSize(kMinimumSize);
+    MarkAsCompanion(*this);
     picture_.fill(Qt::black);
     image_ = new FaceImage(picture_, this);
     image_->setGeometry(rect());

@@ -2,6 +2,7 @@
 
 #include "windows/companionwindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QToolButton>
@@ -81,10 +82,10 @@ void SetBackground(QWidget* widget, QRgb color) {
     widget->setAutoFillBackground(true);
 }
 
-QToolButton* MakeButton(const KeyButton& key, QWidget* parent) {
+QToolButton* MakeButton(const KeyButton& key, int dx, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(key.name));
-    button->setGeometry(key.geometry);
+    button->setGeometry(key.geometry.translated(dx, 0));
     button->setText(QString::fromUtf16(key.caption));
     button->setToolTip(QString::fromUtf16(key.hint));
     // A keypad button never takes the keyboard: the board keeps it.
@@ -105,18 +106,22 @@ KeypadWindow::KeypadWindow(QWidget* mainWindow)
     : QWidget(mainWindow, kCompanionWindowFlags), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("KeypadWindow"));
     setWindowTitle(QStringLiteral("<入力パネル>　▼ Ｆ８ ▲"));
-    setFixedSize(kClientSize);
+    // A window widened for its title keeps the keys together in the middle of the panel.
+    const QSize size(TitleFittingWidth(*this, kClientSize.width()), kClientSize.height());
+    const int dx = (size.width() - kClientSize.width()) / 2;
+    setFixedSize(size);
     SetBackground(this, kGreen);
+    MarkAsCompanion(*this);
 
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("KeyPanel"));
-    panel_->setGeometry(QRect(QPoint(0, 0), kClientSize));
+    panel_->setGeometry(QRect(QPoint(0, 0), size));
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel_->setLineWidth(2);
     SetBackground(panel_, kLime);
 
     for (const KeyButton& key : kButtons) {
-        QToolButton* button = MakeButton(key, panel_);
+        QToolButton* button = MakeButton(key, dx, panel_);
         connect(button, &QToolButton::clicked, this, [this, &key] {
             switch (key.action) {
             case Action::Char:
@@ -194,6 +199,13 @@ void KeypadWindow::PiButtonClick() {
 void KeypadWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) FormDeactivate();
     QWidget::changeEvent(event);
+}
+
+// A close button the window manager adds anyway puts the keypad aside as I and F8 do; the board
+// keeps the keys.
+void KeypadWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    ReturnFocusToBoard(mainWindow_);
 }
 
 void KeypadWindow::FormDeactivate() {

@@ -67,13 +67,17 @@ StepDialog::StepDialog(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("◆手動ステップ◆"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(kClientSize);
+    // A window widened for its title keeps the texts together in the middle.
+    const QSize size(TitleFittingWidth(*this, kClientSize.width()), kClientSize.height());
+    const int dx = (size.width() - kClientSize.width()) / 2;
+    setFixedSize(size);
     SetColors(this, kWhite, kNavy);
+    MarkAsCompanion(*this);
 
     for (const Text& t : kTexts) {
         auto* label = new QLabel(QString::fromUtf16(t.text), this);
         label->setObjectName(QLatin1String(t.name));
-        label->setGeometry(t.geometry);
+        label->setGeometry(t.geometry.translated(dx, 0));
         label->setAlignment(t.alignment | Qt::AlignVCenter);
         label->setToolTip(QString::fromUtf16(t.hint));
         QFont font = label->font();

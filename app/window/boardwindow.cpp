@@ -8,6 +8,7 @@
 #include "app/window/boardwidget.h"
 #include "hissan_appinfo.h"
 #include "render/primitives.h"
+#include "windows/companionwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,10 +31,10 @@ constexpr int kJoukenTop = 230;
 constexpr int kJoukenFirstRight = 270;
 constexpr int kJoukenFollowRight = 290;
 
-// Every window of the program shows the blackboard icon, and the desktop matches the
-// running program to its launcher entry by the application id.
+// Every window of the program shows the blackboard icon. Reading it wakes the icon engines and
+// every image format plugin, which takes longer than building the whole board; so the board is
+// shown first and the window manager gets the icon a moment later.
 void ShowProgramIcon() {
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QIcon icon;
     for (const char* file :
          {":/icons/hissan.svg", ":/icons/hissan-48.png", ":/icons/hissan-256.png"}) {
@@ -46,7 +47,8 @@ void ShowProgramIcon() {
 
 BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), measurer_(this) {
-    ShowProgramIcon();
+    // The desktop matches the running program to its launcher entry by the application id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     appDir_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     const SettingsLocation where =
         settingsPath.isEmpty()
@@ -155,6 +157,7 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     board_->ClearBoard();
     player_->CatchUp();
 
+    connect(boardWidget_, &BoardWidget::FirstPainted, this, &ShowProgramIcon, Qt::QueuedConnection);
     // The companions are made as soon as the board has been painted once, so that the board
     // is on screen without waiting for them.
     connect(boardWidget_, &BoardWidget::FirstPainted, this, &BoardWindow::ShowCompanions,
@@ -330,7 +333,7 @@ void BoardWindow::Tick() {
         AnimateFace();
         faceTicks_ = 0;
     }
-    if (CompanionHoldsFocus()) activateWindow();
+    if (CompanionHoldsFocus()) ReturnFocusToBoard(this);
     BoardState& b = board_->State();
     if (b.NyuryokuChu == 0 && b.CursorPhase == 1) return;
     b.CursorShown = b.CursorPhase;

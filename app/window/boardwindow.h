@@ -145,6 +145,9 @@ private:
     void EnsureCompanions();
     void CreateFaceAndKeypad();
     void CreateStepDialog();
+    void WatchCompanionFocus();
+    bool CompanionHoldsKeysItCannotUse(const QWindow* focus) const;
+    void ReturnFocusSoon(int tries);
     void HideCompanions();
     void FollowWithCompanions();
     void AnimateFace();

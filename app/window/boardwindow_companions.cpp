@@ -8,12 +8,16 @@
 #include "app/window/printing.h"
 #include "windows/aboutdialog.h"
 #include "windows/companionplacement.h"
+#include "windows/companionwindow.h"
 #include "windows/facewindow.h"
 #include "windows/keypadwindow.h"
 #include "windows/stepdialog.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -23,6 +27,10 @@ namespace {
 // window, 200 when it is first placed.
 constexpr int kKeypadFollowRight = 210;
 
+// How often and how far apart the board asks for the focus back from a companion.
+constexpr int kFocusReturnTries = 10;
+constexpr int kFocusReturnRetryMs = 50;
+
 } // namespace
 
 void BoardWindow::EnsureCompanions() {
@@ -30,6 +38,7 @@ void BoardWindow::EnsureCompanions() {
     CreateFaceAndKeypad();
     CreateConditionsWindow();
     CreateStepDialog();
+    WatchCompanionFocus();
     ApplyStepSettings();
     RefreshSettingDisplays();
 }
@@ -61,6 +70,39 @@ void BoardWindow::CreateFaceAndKeypad() {
     connect(keypad_, &KeypadWindow::PiClicked, this, [this] { PostKey(Qt::Key_P); });
 }
 
+// A companion the window manager gives the keyboard to while it takes no input, such as the
+// keypad clicked during a manual drawing, hands it straight back: G, Esc and End must reach the
+// board. Qt reports no activation change for a tool window of the active window, so the focus
+// window is watched instead.
+void BoardWindow::WatchCompanionFocus() {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (CompanionHoldsKeysItCannotUse(focus)) ReturnFocusSoon(kFocusReturnTries);
+    });
+}
+
+bool BoardWindow::CompanionHoldsKeysItCannotUse(const QWindow* focus) const {
+    if (!focus || closing_) return false;
+    for (const QWidget* companion :
+         {static_cast<const QWidget*>(keypad_), static_cast<const QWidget*>(face_),
+          static_cast<const QWidget*>(stepDialog_), static_cast<const QWidget*>(conditions_)}) {
+        if (companion && companion->windowHandle() == focus) {
+            return !companion->isEnabled() || player_->Playing();
+        }
+    }
+    return false;
+}
+
+// The window manager may still be busy with the click that gave the companion the focus, and
+// the window system refuses a focus change older than its own; so the board asks again a few
+// times until the focus is back.
+void BoardWindow::ReturnFocusSoon(int tries) {
+    QTimer::singleShot(kFocusReturnRetryMs, this, [this, tries] {
+        if (!CompanionHoldsKeysItCannotUse(QGuiApplication::focusWindow())) return;
+        ReturnFocusToBoard(this);
+        if (tries > 1) ReturnFocusSoon(tries - 1);
+    });
+}
+
 void BoardWindow::CreateStepDialog() {
     stepDialog_ = new StepDialog(this);
     stepDialog_->FormCreate();
@@ -86,7 +128,7 @@ void BoardWindow::ShowCompanions() {
     PlaceFaceAndKeypadOutside(frameGeometry());
     ApplyStepSettings();
     RefreshSettingDisplays();
-    activateWindow();
+    ReturnFocusToBoard(this);
 }
 
 void BoardWindow::FollowWithCompanions() {
@@ -116,13 +158,17 @@ bool BoardWindow::PlaceFaceAndKeypadOutside(const QRect& frame) {
 
 // I and F8: the keypad is put aside or brought back. Brought back to an empty board, the board
 // is made ready for typing again and the previous expression is kept.
+// Put aside means hidden, not minimised: a window manager minimises a window that belongs to
+// the board together with the board, and without one a minimised window stays on screen.
 void BoardWindow::ToggleKeypad() {
     if (!keypad_) return;
-    if (!keypad_->isMinimized()) {
-        keypad_->showMinimized();
+    if (keypad_->isVisible()) {
+        keypad_->hide();
+        ReturnFocusToBoard(this);
         return;
     }
-    keypad_->showNormal();
+    keypad_->show();
+    ReturnFocusToBoard(this);
     if (!board_->State().SikiText.isEmpty()) return;
     BoardState& b = board_->State();
     const QString kept = b.MaeSiki;
