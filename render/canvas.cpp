@@ -42,16 +42,30 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     penY_ = y;
 }
 
-QRect Canvas::InkExtent() const {
-    QRect extent;
-    for (const CanvasOp& op : ops_) {
-        if (op.kind == CanvasOp::Text) {
-            extent |= QRect(op.from, measurer_->Measure(op.text, op.font));
-        } else if (op.kind == CanvasOp::Line) {
-            extent |= QRect(op.from, op.to).normalized().adjusted(0, 0, op.width, op.width);
+QRect DrawnBounds(const std::vector<CanvasOp>& ops, const TextMeasurer& measurer,
+                  std::size_t from) {
+    QRect bounds;
+    for (std::size_t i = from; i < ops.size(); ++i) {
+        const CanvasOp& op = ops[i];
+        switch (op.kind) {
+        case CanvasOp::Fill:
+            bounds |= op.rect;
+            break;
+        case CanvasOp::Text:
+            bounds |= QRect(op.from, measurer.Measure(op.text, op.font));
+            break;
+        case CanvasOp::Line: {
+            const int half = (op.width + 1) / 2;
+            bounds |= QRect(op.from, op.to).normalized().adjusted(-half, -half, half, half);
+            break;
+        }
+        case CanvasOp::Pause:
+        case CanvasOp::Gate:
+        case CanvasOp::Words:
+            break;
         }
     }
-    return extent;
+    return bounds;
 }
 
 void Canvas::RewriteTextsCrossing(const QRect& area, QStringView text) {

@@ -51,6 +51,12 @@ struct CanvasOp {
     bool dotted = false;
 };
 
+// The box around what ops[from..] draw: texts, lines (with their width) and fills; empty when
+// they draw nothing. A recorded board starts with the fill of its ground, which from = 1 leaves
+// out.
+QRect DrawnBounds(const std::vector<CanvasOp>& ops, const TextMeasurer& measurer,
+                  std::size_t from = 0);
+
 // The drawing surface the renderers write to. Nothing is painted here: every call is
 // recorded, and the board or the printer replays the list. Writing text moves the pen by
 // the measured width, which is what the renderers rely on to place what follows.
@@ -85,9 +91,8 @@ public:
     void RecordGate(const QString& words = {});
     void RecordWords(const QString& words);
 
-    // The box around every text and line recorded (fills, which erase or paint the ground,
-    // are left out); empty when there is none.
-    QRect InkExtent() const;
+    // The box around everything recorded after the fill of the board's ground.
+    QRect InkExtent() const { return DrawnBounds(ops_, *measurer_, 1); }
 
     int PenX() const { return penX_; }
     int PenY() const { return penY_; }

@@ -102,26 +102,7 @@ ProblemOutcome CheckProblem(const Settings& base, const SheetProblem& problem) {
 }
 
 QRect OpsBounds(const std::vector<CanvasOp>& ops, const TextMeasurer& measurer) {
-    QRect bounds;
-    for (const CanvasOp& op : ops) {
-        switch (op.kind) {
-        case CanvasOp::Fill:
-            bounds |= op.rect;
-            break;
-        case CanvasOp::Text:
-            bounds |= QRect(op.from, measurer.Measure(op.text, op.font));
-            break;
-        case CanvasOp::Line: {
-            const int half = (op.width + 1) / 2;
-            bounds |= QRect(op.from, op.to).normalized().adjusted(-half, -half, half, half);
-            break;
-        }
-        case CanvasOp::Pause:
-        case CanvasOp::Gate:
-        case CanvasOp::Words:
-            break;
-        }
-    }
+    const QRect bounds = DrawnBounds(ops, measurer);
     return bounds.isValid() ? bounds : QRect(0, 0, 1, 1);
 }
 

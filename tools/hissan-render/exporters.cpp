@@ -56,28 +56,7 @@ QImage ScreenDevice() {
 }
 
 QRect DrawingBounds(const std::vector<CanvasOp>& ops, const TextMeasurer& measurer) {
-    QRect bounds;
-    for (size_t i = 1; i < ops.size(); ++i) {
-        const CanvasOp& op = ops[i];
-        switch (op.kind) {
-        case CanvasOp::Fill:
-            bounds |= op.rect;
-            break;
-        case CanvasOp::Text:
-            bounds |= QRect(op.from, measurer.Measure(op.text, op.font));
-            break;
-        case CanvasOp::Line: {
-            const int half = (op.width + 1) / 2;
-            bounds |= QRect(op.from, op.to).normalized().adjusted(-half, -half, half, half);
-            break;
-        }
-        case CanvasOp::Pause:
-        case CanvasOp::Gate:
-        case CanvasOp::Words:
-            break;
-        }
-    }
-    return bounds;
+    return DrawnBounds(ops, measurer, 1); // the first op paints the ground
 }
 
 QRect OutputArea(const QRect& bounds, int margin, int width, int height) {
