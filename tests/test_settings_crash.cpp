@@ -62,8 +62,10 @@ TEST(SettingsCrash, KilledSaveLeavesOldOrNewFile) {
     std::mt19937 rng(4242);
     std::uniform_int_distribution<qint64> delay(0, 4 * saveMicros);
     int killedInsideSave = 0;
-    const int rounds = 40;
-    for (int round = 0; round < rounds; ++round) {
+    // At least 40 kills, and more (up to 400) until one has landed inside a save: on a busy
+    // machine the process spends less of its time with the file open.
+    int round = 0;
+    for (; round < 400 && (round < 40 || killedInsideSave == 0); ++round) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -87,8 +89,8 @@ TEST(SettingsCrash, KilledSaveLeavesOldOrNewFile) {
     }
     // Without kills inside a save the test would prove nothing.
     EXPECT_GT(killedInsideSave, 0);
-    std::printf("%d of %d kills landed inside a save (%lld us per save)\n", killedInsideSave,
-                rounds, static_cast<long long>(saveMicros));
+    std::printf("%d of %d kills landed inside a save (%lld us per save)\n", killedInsideSave, round,
+                static_cast<long long>(saveMicros));
 }
 
 } // namespace
