@@ -70,6 +70,12 @@ int SignificantLength(const QString& t) {
     return -1;
 }
 
+NumberParts SplitAtPoint(const QString& t) {
+    const qsizetype point = t.indexOf(u'.');
+    if (point < 0) return {t, QString(), false};
+    return {t.left(point), t.mid(point + 1), true};
+}
+
 int DigitAt(QStringView digits, qsizetype i) {
     if (i < 0 || i >= digits.size()) return 0;
     const int v = DigitValue(digits[i]);

@@ -39,6 +39,14 @@ int FirstNonZeroPos(const QString& t);
 // (the empty text, ".", "0", "0.00").
 int SignificantLength(const QString& t);
 
+// A number text cut at its point: "12.50" -> "12", "50", point; "7" -> "7", "", no point.
+struct NumberParts {
+    QString whole;
+    QString decimals;
+    bool point = false;
+};
+NumberParts SplitAtPoint(const QString& t);
+
 // The value of one digit character ('7' -> 7); callers pass digits only.
 constexpr int DigitValue(QChar c) {
     return c.unicode() - u'0';

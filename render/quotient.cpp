@@ -3,18 +3,6 @@
 
 namespace {
 
-struct Parts {
-    QString sei;
-    QString shou;
-    bool point = false;
-};
-
-Parts Split(const QString& t) {
-    const qsizetype dot = t.indexOf(u'.');
-    if (dot < 0) return {t, QString(), false};
-    return {t.left(dot), t.mid(dot + 1), true};
-}
-
 // The digit `fromRight` places left of the last one, or a null character past the start.
 QChar DigitFromRight(const QString& digits, qsizetype fromRight) {
     return fromRight < digits.size() ? digits[digits.size() - 1 - fromRight] : QChar();
@@ -37,14 +25,14 @@ bool IsZeroText(const QString& t) {
 }
 
 bool IsBelowOne(const QString& t) {
-    return IsZeroText(Split(t).sei);
+    return IsZeroText(SplitAtPoint(t).whole);
 }
 
 QString RoundedUpText(const QString& shou) {
-    const Parts s = Split(shou);
-    if (!s.point || s.shou.isEmpty()) return shou;
-    QString digits = s.sei + s.shou.left(s.shou.size() - 1);
-    qsizetype seiLength = s.sei.size();
+    const NumberParts s = SplitAtPoint(shou);
+    if (!s.point || s.decimals.isEmpty()) return shou;
+    QString digits = s.whole + s.decimals.left(s.decimals.size() - 1);
+    qsizetype seiLength = s.whole.size();
     qsizetype i = digits.size() - 1;
     for (; i >= 0; --i) {
         if (digits[i] != u'9') {
@@ -70,25 +58,25 @@ QString RoundedDownText(const QString& shou) {
 
 std::vector<RoundingChange> RoundingUpChanges(const QString& shou) {
     std::vector<RoundingChange> changes;
-    const Parts s = Split(shou);
-    if (!s.point || s.shou.isEmpty()) return changes;
-    const Parts t = Split(RoundedUpText(shou));
+    const NumberParts s = SplitAtPoint(shou);
+    if (!s.point || s.decimals.isEmpty()) return changes;
+    const NumberParts t = SplitAtPoint(RoundedUpText(shou));
 
     // Zeros the carry leaves at the end of the rounded places are struck as they are written:
     // they do not belong to the answer.
     bool trailingZero = true;
-    for (qsizetype place = s.shou.size() - 1; place >= 1; --place) {
-        const QChar now = t.shou[place - 1];
-        const QChar was = s.shou[place - 1];
+    for (qsizetype place = s.decimals.size() - 1; place >= 1; --place) {
+        const QChar now = t.decimals[place - 1];
+        const QChar was = s.decimals[place - 1];
         if (now != u'0') trailingZero = false;
         if (now == was) return changes;
         changes.push_back({static_cast<int>(place), was, now, trailingZero && now == u'0', false});
     }
 
     bool movesPoint = true;
-    for (qsizetype fromRight = 0; fromRight < t.sei.size(); ++fromRight) {
-        const QChar now = DigitFromRight(t.sei, fromRight);
-        const QChar was = DigitFromRight(s.sei, fromRight);
+    for (qsizetype fromRight = 0; fromRight < t.whole.size(); ++fromRight) {
+        const QChar now = DigitFromRight(t.whole, fromRight);
+        const QChar was = DigitFromRight(s.whole, fromRight);
         if (now == was) return changes;
         changes.push_back({-static_cast<int>(fromRight), was, now, false, movesPoint});
         movesPoint = false;

@@ -1,27 +1,16 @@
 #include "sheet/questiontile.h"
 
+#include "arith/numtext.h"
 #include "render/primitives.h"
 
 #include <algorithm>
 
 namespace {
 
-struct TypedTerm {
-    QString whole;
-    QString decimals;
-    bool point = false;
-};
-
-TypedTerm Split(const QString& text) {
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0) return {text, {}, false};
-    return {text.left(point), text.mid(point + 1), true};
-}
-
 // The board's digits of the record as typed (π already spelt out).
 struct TypedProblem {
-    TypedTerm first;
-    TypedTerm second;
+    NumberParts first;
+    NumberParts second;
     QChar op;
 };
 
@@ -32,8 +21,8 @@ TypedProblem FromBoardText(const QString& sikiText) {
     for (qsizetype i = 1; i < text.size() && at < 0; ++i) {
         if (QStringView(u"+-*/").contains(text[i])) at = i;
     }
-    if (at < 0) return {Split(text), {}, u'+'};
-    return {Split(text.left(at)), Split(text.mid(at + 1)), text[at]};
+    if (at < 0) return {SplitAtPoint(text), {}, u'+'};
+    return {SplitAtPoint(text.left(at)), SplitAtPoint(text.mid(at + 1)), text[at]};
 }
 
 class TileDrawer {
@@ -84,7 +73,7 @@ private:
     }
 
     // The term's digits ending at column last (its last digit's column).
-    void Term(const TypedTerm& t, int last, int row) {
+    void Term(const NumberParts& t, int last, int row) {
         const QString digits = t.whole + t.decimals;
         const int first = last - int(digits.size()) + 1;
         for (int i = 0; i < digits.size(); ++i)
@@ -100,12 +89,12 @@ private:
         const bool byPoint = p.op != u'*';
         const int decimals =
             byPoint ? int(std::max(p.first.decimals.size(), p.second.decimals.size())) : 0;
-        auto width = [&](const TypedTerm& t) {
+        auto width = [&](const NumberParts& t) {
             return int(t.whole.size()) + (byPoint ? decimals : int(t.decimals.size()));
         };
         // Column 0 holds the sign; the digits stand right of it.
         const int last = std::max(width(p.first), width(p.second));
-        auto lastOf = [&](const TypedTerm& t) {
+        auto lastOf = [&](const NumberParts& t) {
             return byPoint ? last - (decimals - int(t.decimals.size())) : last;
         };
         Term(p.first, lastOf(p.first), 0);

@@ -10,51 +10,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "render_tool_run.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QString g_tool;
-
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QByteArray outBytes;
-    QString err;
-};
-
-ToolRun RunProgram(const QString& program, const QStringList& args, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(program, args);
-    process.write(input);
-    process.closeWriteChannel();
-    ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        run.err = QStringLiteral("did not finish normally");
-        return run;
-    }
-    run.status = process.exitCode();
-    run.outBytes = process.readAllStandardOutput();
-    run.out = QString::fromUtf8(run.outBytes);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-ToolRun RenderTool(const QStringList& args, const QByteArray& input = {}) {
-    return RunProgram(g_tool, args, input);
-}
-
-std::string Describe(const ToolRun& run) {
-    return ("status " + QString::number(run.status) + "\nstdout: " + run.out.left(2000) +
-            "\nstderr: " + run.err)
-        .toStdString();
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Twelve mixed problems as a teacher writes them: with and without "=", settings, comments.
 const char kTwelve[] = "# 12 problems\n"

@@ -8,45 +8,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "render_tool_run.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 namespace {
-
-QString g_tool;
-
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun RenderTool(const QStringList& args) {
-    QProcess process;
-    process.start(g_tool, args);
-    ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        run.err = QStringLiteral("did not finish normally");
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-std::string Describe(const ToolRun& run) {
-    return ("status " + QString::number(run.status) + "\nstdout: " + run.out +
-            "\nstderr: " + run.err)
-        .toStdString();
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // ------------------------------------------------------------ answers
 
