@@ -46,6 +46,22 @@ TEST_F(WindowTest, TypedSettingsReachTheFileAndThePanelShows) {
     EXPECT_EQ(saved.HARUFA, 65);
 }
 
+// The start does not wait for a hidden panel; made later, it shows the settings of that moment.
+TEST_F(WindowTest, AHiddenPanelIsMadeWhenFirstShown) {
+    Start("[SPEED]\nPNTDSPFLAG00=4\n");
+    EXPECT_EQ(window->findChild<SettingsPanel*>(), nullptr);
+    Box("UntilExactBox")->click();
+    Key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_NE(window->findChild<SettingsPanel*>(), nullptr);
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_EQ(PanelText("QuotientCaption"), QStringLiteral("割り切れるまで割り進む"));
+    // The up-down keeps the place it had, for the way back.
+    EXPECT_EQ(PanelControl<QSpinBox>("PlaceBox")->value(), 4);
+    Box("ToPlaceBox")->click();
+    EXPECT_EQ(S().POINTMAX, 4);
+    EXPECT_EQ(PanelControl<QSpinBox>("PlaceBox")->value(), 4);
+}
+
 TEST_F(WindowTest, QuotientPlaceKeysStayInRange) {
     Start("[SPEED]\nPNTDSPFLAG00=9\n");
     Key(Qt::Key_PageUp, Qt::ControlModifier);

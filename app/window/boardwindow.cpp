@@ -113,11 +113,9 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     boardWidget_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(boardWidget_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menus_.popup->popup(boardWidget_->mapToGlobal(at)); });
-    BuildPanel();
 
     b.PanelOffset = settings_.PANELFLAG == 1 ? settings_.HARUFA : 0;
-    panel_->setVisible(settings_.PANELFLAG == 1);
-    panel_->ShowPlace(settings_.PNTDSPFLAG00, 0);
+    stepNumberShown_ = settings_.ENZANSPEED;
 
     PlaceAtStart();
     rememberedBounds_ = QRect(pos(), size());
@@ -138,19 +136,12 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     connect(&timer_, &QTimer::timeout, this, &BoardWindow::Tick);
     timer_.start();
 
-    panel_->ShowStepNumber(settings_.ENZANSPEED);
-
     scrollBar_->setRange(0, pageHeight_);
     scrollBar_->setSingleStep(5);
     scrollBar_->setPageStep(50);
     scrollBar_->setValue(0);
 
-    ShowShou0();
-    PlacePanel();
-    ShowCarries();
-    ShowLineBreak();
-    RendoDsp();
-    panel_->ShowPlace(panel_->Place(), QuotientPlaceMinimum(settings_.SHOU_ITI));
+    if (settings_.PANELFLAG == 1) Panel();
 
     qApp->installEventFilter(this);
     board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
@@ -172,8 +163,15 @@ QString BoardWindow::SettingsPath() const {
     return settingsPath_;
 }
 
+SettingsPanel* BoardWindow::Panel() {
+    if (!panel_) BuildPanel();
+    return panel_;
+}
+
 void BoardWindow::BuildPanel() {
     panel_ = new SettingsPanel(boardWidget_);
+    PlacePanel();
+    ShowSettingsOnPanel();
     using Toggle = SettingsPanel::Toggle;
     connect(panel_, &SettingsPanel::ToggleClicked, this, [this](Toggle toggle) {
         static constexpr void (BoardWindow::*clicks[])() = {
@@ -197,6 +195,7 @@ void BoardWindow::BuildPanel() {
 }
 
 void BoardWindow::PlacePanel() {
+    if (!panel_) return;
     // The panel spans the board, over the strip that PanelOffset keeps free.
     panel_->setGeometry(0, 0, boardWidget_->width(), SettingsPanel::kDesignHeight);
 }

@@ -39,7 +39,9 @@ public:
     Settings& settings() { return settings_; }
     StepPlayer& player() { return *player_; }
     QString SettingsPath() const; // where the settings are written at close
-    SettingsPanel* Panel() const { return panel_; }
+    // The settings panel, made when it is first needed: at a start with the panel hidden the
+    // board is on screen without waiting for its controls.
+    SettingsPanel* Panel();
     ConditionsWindow* Conditions() const { return conditions_; }
     const MainMenus& Menus() const { return menus_; }
 
@@ -141,6 +143,8 @@ private:
     void RefreshSettingDisplays();
 
     void BuildPanel();
+    // Brings the panel's controls in line with the settings; nothing while it is not made.
+    void ShowSettingsOnPanel();
     // Makes the face, keypad, conditions and step windows once, in that order.
     void EnsureCompanions();
     void CreateFaceAndKeypad();
@@ -199,6 +203,7 @@ private:
     QScrollBar* scrollBar_ = nullptr;
     QScrollBar* hScrollBar_ = nullptr;
     SettingsPanel* panel_ = nullptr;
+    int stepNumberShown_ = 0; // the panel's step number, also while the panel is not made
     MainMenus menus_;
     FontChooser* fontChooser_ = nullptr;
     ConditionsWindow* conditions_ = nullptr;

@@ -8,37 +8,38 @@
 #include <QAction>
 
 void BoardWindow::ShowCarries() {
-    panel_->ShowToggle(SettingsPanel::Toggle::Carries, settings_.KURIAGARI != 0);
+    if (panel_) panel_->ShowToggle(SettingsPanel::Toggle::Carries, settings_.KURIAGARI != 0);
 }
 
 void BoardWindow::ShowBorrows() {
-    panel_->ShowToggle(SettingsPanel::Toggle::Borrows, settings_.KURISAGARI != 0);
+    if (panel_) panel_->ShowToggle(SettingsPanel::Toggle::Borrows, settings_.KURISAGARI != 0);
 }
 
 void BoardWindow::ShowLineBreak() {
-    panel_->ShowToggle(SettingsPanel::Toggle::LineBreak, settings_.KAIGYO_FLAG != 0);
+    if (panel_) panel_->ShowToggle(SettingsPanel::Toggle::LineBreak, settings_.KAIGYO_FLAG != 0);
 }
 
 void BoardWindow::ShowLabels() {
-    panel_->ShowToggle(SettingsPanel::Toggle::Labels, settings_.QQ_FLAG != 0);
+    if (panel_) panel_->ShowToggle(SettingsPanel::Toggle::Labels, settings_.QQ_FLAG != 0);
 }
 
 void BoardWindow::ShowReferenceLines() {
-    panel_->ShowToggle(SettingsPanel::Toggle::ReferenceLines, settings_.SYOUPTLNDSP != 0);
+    if (panel_) {
+        panel_->ShowToggle(SettingsPanel::Toggle::ReferenceLines, settings_.SYOUPTLNDSP != 0);
+    }
     FormPaint();
 }
 
 void BoardWindow::RendoDsp() {
-    panel_->ShowRendo(settings_.RENDOFLAG == 1);
+    if (panel_) panel_->ShowRendo(settings_.RENDOFLAG == 1);
 }
 
 void BoardWindow::ShowShou0() {
-    panel_->ShowShou0(settings_.SHOU0_DSP == 1);
+    if (panel_) panel_->ShowShou0(settings_.SHOU0_DSP == 1);
 }
 
 void BoardWindow::ApplyQuotientCondition() {
-    panel_->LayoutDivisionGroup(settings_.SHOU_ITI);
-    panel_->ShowPlace(panel_->Place(), QuotientPlaceMinimum(settings_.SHOU_ITI));
+    ShowSettingsOnPanel();
     if (settings_.RENDOFLAG == 1) {
         board_->ReCalcButtonClick();
         AfterCommand();
@@ -46,8 +47,8 @@ void BoardWindow::ApplyQuotientCondition() {
 }
 
 void BoardWindow::ApplyStepSettings() {
-    panel_->ShowStepNumber(settings_.ENZANSPEED);
-    panel_->ShowStepMode(settings_.AUTOSTEP, settings_.STEPFLAG);
+    stepNumberShown_ = settings_.ENZANSPEED;
+    ShowSettingsOnPanel();
     const bool manual = settings_.AUTOSTEP != 1 && settings_.STEPFLAG == 1;
     if (manual && conditions_) {
         conditions_->hide();
@@ -59,7 +60,8 @@ void BoardWindow::ApplyStepSettings() {
     ShowStepInDialog();
 }
 
-void BoardWindow::RefreshSettingDisplays() {
+void BoardWindow::ShowSettingsOnPanel() {
+    if (!panel_) return;
     const Settings& s = settings_;
     using Toggle = SettingsPanel::Toggle;
     panel_->setVisible(s.PANELFLAG == 1);
@@ -68,14 +70,22 @@ void BoardWindow::RefreshSettingDisplays() {
     panel_->ShowToggle(Toggle::LineBreak, s.KAIGYO_FLAG != 0);
     panel_->ShowToggle(Toggle::Labels, s.QQ_FLAG != 0);
     panel_->ShowToggle(Toggle::ReferenceLines, s.SYOUPTLNDSP != 0);
-    RendoDsp();
-    ShowShou0();
+    panel_->ShowRendo(s.RENDOFLAG == 1);
+    panel_->ShowShou0(s.SHOU0_DSP == 1);
     panel_->LayoutDivisionGroup(s.SHOU_ITI);
-    // While dividing until exact the up-downs keep the place they had, for the way back.
-    const int place = s.SHOU_ITI == kShouUntilExact ? panel_->Place() : s.POINTMAX;
+    // While dividing until exact the up-downs keep the place they had, for the way back: every
+    // command that moves the place writes it to PNTDSPFLAG00 as well.
+    const int place = s.SHOU_ITI == kShouUntilExact ? s.PNTDSPFLAG00 : s.POINTMAX;
     panel_->ShowPlace(place, QuotientPlaceMinimum(s.SHOU_ITI));
     panel_->ShowStepMode(s.AUTOSTEP, s.STEPFLAG);
+    panel_->ShowStepNumber(stepNumberShown_);
     panel_->ShowColourScheme(s.DSP_CL_TYPE);
+}
+
+void BoardWindow::RefreshSettingDisplays() {
+    const Settings& s = settings_;
+    if (s.PANELFLAG == 1) Panel();
+    ShowSettingsOnPanel();
 
     const std::pair<QAction*, bool> marks[] = {
         {menus_.panelMain, s.PANELFLAG == 1},      {menus_.panelPopup, s.PANELFLAG == 1},

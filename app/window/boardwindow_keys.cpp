@@ -265,7 +265,8 @@ void BoardWindow::ChangePointMax(int delta) {
 
 void BoardWindow::ShowStepDelay() {
     const int delay = board_->State().StepDelay;
-    panel_->ShowStepNumber(delay);
+    stepNumberShown_ = delay;
+    if (panel_) panel_->ShowStepNumber(delay);
     if (conditions_) conditions_->ShowStepTime(delay);
 }
 
