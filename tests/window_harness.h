@@ -55,7 +55,7 @@ public:
         window = std::make_unique<RecordingWindow>(Path());
         window->show();
         // The companion windows follow the board's first paint.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return window->Conditions() != nullptr; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window->Keypad() != nullptr; }, 2000));
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 2000));
         return *window;

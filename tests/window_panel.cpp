@@ -62,6 +62,19 @@ TEST_F(WindowTest, AHiddenPanelIsMadeWhenFirstShown) {
     EXPECT_EQ(PanelControl<QSpinBox>("PlaceBox")->value(), 4);
 }
 
+TEST_F(WindowTest, TheConditionsWindowIsMadeWhenFirstOpened) {
+    Start("[SPEED]\nENZANSPEED=8\n[STEPDSP]\nAUTOSTEP=1\n");
+    EXPECT_EQ(window->findChild<ConditionsWindow*>(), nullptr);
+    Key(Qt::Key_Up, Qt::ShiftModifier); // the pause moves, the configured speed does not
+    Key(Qt::Key_F6);
+    ASSERT_NE(window->findChild<ConditionsWindow*>(), nullptr);
+    EXPECT_TRUE(Jouken().isVisible());
+    EXPECT_TRUE(Box("AutoStepBox")->isChecked());
+    EXPECT_EQ(Spin("StepTimeBox")->value(), B().StepDelay);
+    EXPECT_EQ(B().StepDelay, 9);
+    EXPECT_EQ(S().ENZANSPEED, 8);
+}
+
 TEST_F(WindowTest, QuotientPlaceKeysStayInRange) {
     Start("[SPEED]\nPNTDSPFLAG00=9\n");
     Key(Qt::Key_PageUp, Qt::ControlModifier);

@@ -121,8 +121,6 @@ void ConditionsWindow::Connect() {
 
 void ConditionsWindow::FormCreate() {
     filling_ = 1;
-    // What filling the boxes does to the step mode and the quotient place.
-    ApplyStartupConditions(s_, board_);
     {
         const QSignalBlocker quietStepTime(stepTimeBox_);
         const QSignalBlocker quietPlace(placeBox_);

@@ -31,13 +31,13 @@ constexpr int kJoukenTop = 230;
 constexpr int kJoukenFirstRight = 270;
 constexpr int kJoukenFollowRight = 290;
 
-// Every window of the program shows the blackboard icon. Reading it wakes the icon engines and
-// every image format plugin, which takes longer than building the whole board; so the board is
-// shown first and the window manager gets the icon a moment later.
+// Every window of the program shows the blackboard icon. Reading it wakes the image format
+// plugins, which takes longer than building the whole board; so the board is shown first and
+// the window manager gets the icon a moment later. The window manager takes pixels at fixed
+// sizes, so the drawn sizes serve: the vector icon would only add its engine to the memory.
 void ShowProgramIcon() {
     QIcon icon;
-    for (const char* file :
-         {":/icons/hissan.svg", ":/icons/hissan-48.png", ":/icons/hissan-256.png"}) {
+    for (const char* file : {":/icons/hissan-48.png", ":/icons/hissan-256.png"}) {
         if (QFile::exists(QLatin1String(file))) icon.addFile(QLatin1String(file));
     }
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
@@ -64,6 +64,7 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
 
     board_ = std::make_unique<Board>(settings_, division_, *this, measurer_);
     BoardState& b = board_->State();
+    ApplyStartupConditions(settings_, b);
     player_ = std::make_unique<StepPlayer>(board_->Screen(), [&b] { return b.StepDelay; });
     connect(player_.get(), &StepPlayer::Advanced, this, [this] {
         boardWidget_->update();
@@ -109,11 +110,6 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
         hScrollBar_->setValue(hScrollBar_->value() + board_->State().Metrics.CellWidth);
     });
 
-    menus_ = BuildMainMenus(*this);
-    boardWidget_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(boardWidget_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menus_.popup->popup(boardWidget_->mapToGlobal(at)); });
-
     b.PanelOffset = settings_.PANELFLAG == 1 ? settings_.HARUFA : 0;
     stepNumberShown_ = settings_.ENZANSPEED;
 
@@ -128,31 +124,48 @@ BoardWindow::BoardWindow(const QString& settingsPath, QWidget* parent)
     board_->ApplyPalette();
     ApplyWindowPalette();
 
-    board_->ApplyFont(settings_.FONTSIZE, StartupCarrySize(settings_.FONTSIZE));
     const QScreen* screen = QGuiApplication::primaryScreen();
     pageHeight_ = Trunc((screen ? screen->logicalDotsPerInchY() : 96.0) * 11.7);
-
-    timer_.setInterval(settings_.CUR_SEC);
-    connect(&timer_, &QTimer::timeout, this, &BoardWindow::Tick);
-    timer_.start();
-
     scrollBar_->setRange(0, pageHeight_);
     scrollBar_->setSingleStep(5);
     scrollBar_->setPageStep(50);
     scrollBar_->setValue(0);
-
-    if (settings_.PANELFLAG == 1) Panel();
-
-    qApp->installEventFilter(this);
-    board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
-    board_->ClearBoard();
-    player_->CatchUp();
 
     connect(boardWidget_, &BoardWidget::FirstPainted, this, &ShowProgramIcon, Qt::QueuedConnection);
     // The companions are made as soon as the board has been painted once, so that the board
     // is on screen without waiting for them.
     connect(boardWidget_, &BoardWidget::FirstPainted, this, &BoardWindow::ShowCompanions,
             Qt::QueuedConnection);
+}
+
+void BoardWindow::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    if (visible && !furnished_) Furnish();
+}
+
+// The window is on screen before anything reads the font database, which is the slowest part
+// of a start; what needs the fonts follows at once, before the window is painted for the first
+// time, so the board is never seen without its menus and letters.
+void BoardWindow::Furnish() {
+    furnished_ = true;
+    menus_ = BuildMainMenus(*this);
+    boardWidget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(boardWidget_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menus_.popup->popup(boardWidget_->mapToGlobal(at)); });
+    // The board's size below the menu bar, before the first drawing is placed on it.
+    layout()->activate();
+
+    board_->ApplyFont(settings_.FONTSIZE, StartupCarrySize(settings_.FONTSIZE));
+    if (settings_.PANELFLAG == 1) Panel();
+
+    timer_.setInterval(settings_.CUR_SEC);
+    connect(&timer_, &QTimer::timeout, this, &BoardWindow::Tick);
+    timer_.start();
+
+    qApp->installEventFilter(this);
+    board_->SetWindowSize(boardWidget_->width(), boardWidget_->height());
+    board_->ClearBoard();
+    player_->CatchUp();
 }
 
 BoardWindow::~BoardWindow() {
@@ -209,11 +222,18 @@ void BoardWindow::ApplyWindowPalette() {
 
 // ---------------------------------------------------------------- conditions window
 
+ConditionsWindow* BoardWindow::Conditions() {
+    if (!conditions_) CreateConditionsWindow();
+    return conditions_;
+}
+
 void BoardWindow::CreateConditionsWindow() {
     conditions_ = new ConditionsWindow(this, settings_, board_->State(), *this);
     ConnectConditionsWindow();
     conditions_->move(x() + width() - kJoukenFirstRight, y() + kJoukenTop + settings_.HARUFA);
     conditions_->FormCreate();
+    conditions_->ShowStepTime(stepNumberShown_);
+    UpdateCompanionsEnabled();
     joukenShown_ = 0;
 }
 

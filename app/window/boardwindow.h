@@ -34,6 +34,9 @@ public:
     // user's configuration folder (see ChooseSettingsLocation).
     explicit BoardWindow(const QString& settingsPath = QString(), QWidget* parent = nullptr);
     ~BoardWindow() override;
+    // The first show puts the window on screen and then furnishes it (menus, fonts, the first
+    // drawing) before it is painted.
+    void setVisible(bool visible) override;
 
     Board& board() { return *board_; }
     Settings& settings() { return settings_; }
@@ -42,7 +45,9 @@ public:
     // The settings panel, made when it is first needed: at a start with the panel hidden the
     // board is on screen without waiting for its controls.
     SettingsPanel* Panel();
-    ConditionsWindow* Conditions() const { return conditions_; }
+    // The conditions window, made when it is first needed; until then the settings themselves
+    // say what its boxes would.
+    ConditionsWindow* Conditions();
     const MainMenus& Menus() const { return menus_; }
 
     // The key table's entry point; the window sees keys before its controls.
@@ -142,6 +147,7 @@ private:
     // Every display of a setting, on the panel, in the menus and in the conditions window.
     void RefreshSettingDisplays();
 
+    void Furnish();
     void BuildPanel();
     // Brings the panel's controls in line with the settings; nothing while it is not made.
     void ShowSettingsOnPanel();
@@ -217,6 +223,7 @@ private:
     QRect rememberedBounds_; // RestoreWindowBounds returns to it; MaximizeWindow replaces it
     int pageHeight_ = 0;
     int closing_ = 0;
+    bool furnished_ = false;
     int faceTicks_ = 0;
     int joukenShown_ = 0;
     bool settingScroll_ = false;

@@ -153,7 +153,7 @@ void BoardWindow::DefaultWindowBounds() {
 void BoardWindow::SokudoClick() {
     if (joukenShown_ == 1) return;
     EnsureCompanions();
-    conditions_->show();
+    Conditions()->show();
     joukenShown_ = 1;
     board_->HomeDsp();
     AfterCommand();
@@ -175,7 +175,7 @@ void BoardWindow::ToggleConditionsWindow() {
         FormPaint();
         return;
     }
-    conditions_->show();
+    Conditions()->show();
     joukenShown_ = 1;
 }
 

@@ -1,5 +1,6 @@
 // The companion windows around the board: the face, the keypad and the step dialog are made
-// with the main window, follow it when it moves, and take no input during a manual drawing.
+// once the board is on screen (the conditions window when it is first opened), follow it when
+// it moves, and take no input during a manual drawing.
 
 #include "app/window/boardwindow.h"
 
@@ -36,7 +37,6 @@ constexpr int kFocusReturnRetryMs = 50;
 void BoardWindow::EnsureCompanions() {
     if (face_ || closing_) return;
     CreateFaceAndKeypad();
-    CreateConditionsWindow();
     CreateStepDialog();
     WatchCompanionFocus();
     ApplyStepSettings();
