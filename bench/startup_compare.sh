@@ -24,9 +24,10 @@ runs=${3:-11}
 
 work=$(mktemp -d)
 pids=()
+runtime_in_memory=
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
+    rm -rf "$work" "${runtime_in_memory:-}"
 }
 trap cleanup EXIT
 
@@ -46,8 +47,17 @@ fi
 # folder of its own, and a runtime folder of its own.
 mkdir "$work/hissan"
 cp "$hissan" "$work/hissan/hissan"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A desktop session's runtime folder is in memory (/run/user/UID), where the lock's flush to
+# disk costs nothing; one on disk would charge hissan a disk flush no desktop makes it wait for.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d /dev/shm/hissan-bench.XXXXXX)
+    runtime_in_memory=$XDG_RUNTIME_DIR
+else
+    XDG_RUNTIME_DIR="$work/runtime"
+    mkdir "$XDG_RUNTIME_DIR"
+fi
+chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
 
 now_us() { echo $((${EPOCHREALTIME/./})); }
 hwm_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }

@@ -17,8 +17,10 @@ namespace {
 class BareWindow : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override {
+        // The same line of text as the bare window of startup_compare.sh: reading the fonts
+        // belongs to any window that shows a word.
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::darkGreen);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("123 + 989 = 1112"));
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 };
