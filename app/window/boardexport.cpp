@@ -3,6 +3,7 @@
 #include "app/window/canvaspainter.h"
 #include "app/window/qtmeasurer.h"
 #include "app/window/sheetpainter.h"
+#include "app/window/svgdocument.h"
 #include "model/palette.h"
 #include "sheet/sheetboard.h"
 
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -84,19 +84,8 @@ QByteArray BoardSvg(Board& board, const MuteMessages& mute) {
     const QtMeasurer measurer(&device);
     Picture p = Record(board, measurer, mute, false);
     p.ops = WithFacesUsed(std::move(p.ops), &device);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(kDpi);
-    svg.setSize(p.area.size());
-    svg.setViewBox(QRect(QPoint(0, 0), p.area.size()));
-    svg.setTitle(board.State().SikiText);
-    QPainter painter(&svg);
-    Paint(painter, p, &svg);
-    painter.end();
-    return bytes;
+    return SvgDocument(p.area.size(), kDpi, board.State().SikiText,
+                       [&p](QPainter& painter, QPaintDevice* svg) { Paint(painter, p, svg); });
 }
 
 QByteArray BoardPdf(Board& board, const MuteMessages& mute) {

@@ -2,6 +2,7 @@
 
 #include "app/window/canvaspainter.h"
 #include "app/window/qtmeasurer.h"
+#include "app/window/svgdocument.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -11,7 +12,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -82,21 +82,12 @@ QImage SheetPageImage(const SheetPage& page) {
 }
 
 QByteArray SheetPageSvg(const SheetPage& page, const QString& title) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(kSheetImageDpi);
-    svg.setSize(page.size);
-    svg.setViewBox(QRect(QPoint(0, 0), page.size));
-    svg.setTitle(title);
     const QImage measured = ImageDevice();
     const std::vector<CanvasOp> ops = WithFacesUsed(page.ops, &measured);
-    QPainter painter(&svg);
-    PaintOps(painter, ops, int(ops.size()), &svg);
-    painter.end();
-    return bytes;
+    return SvgDocument(page.size, kSheetImageDpi, title,
+                       [&ops](QPainter& painter, QPaintDevice* svg) {
+                           PaintOps(painter, ops, int(ops.size()), svg);
+                       });
 }
 
 std::vector<CanvasOp> WithFacesUsed(std::vector<CanvasOp> ops, const QPaintDevice* device) {

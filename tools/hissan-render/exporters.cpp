@@ -2,6 +2,7 @@
 
 #include "app/window/canvaspainter.h"
 #include "app/window/sheetpainter.h"
+#include "app/window/svgdocument.h"
 
 #include <cstdio>
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -94,21 +94,13 @@ QByteArray PngBytes(const QImage& image) {
 QString SaveSvg(const QString& path, const std::vector<CanvasOp>& ops, const QRect& area,
                 Rgb background, const QString& title) {
     if (QString tooBig = CheckSize(area); !tooBig.isEmpty()) return tooBig;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(kScreenDpi);
-    svg.setSize(area.size());
-    svg.setViewBox(QRect(QPoint(0, 0), area.size()));
-    svg.setTitle(title);
-    {
-        QPainter painter;
-        if (!painter.begin(&svg)) return QStringLiteral("the SVG could not be started");
-        // Named as drawn, so that another viewer picks the face that was measured.
-        const QImage screen = ScreenDevice();
-        PaintArea(painter, WithFacesUsed(ops, &screen), area, background, &svg);
-    }
+    // Named as drawn, so that another viewer picks the face that was measured.
+    const QImage screen = ScreenDevice();
+    const std::vector<CanvasOp> named = WithFacesUsed(ops, &screen);
+    const QByteArray bytes =
+        SvgDocument(area.size(), kScreenDpi, title, [&](QPainter& painter, QPaintDevice* svg) {
+            PaintArea(painter, named, area, background, svg);
+        });
+    if (bytes.isEmpty()) return QStringLiteral("the SVG could not be started");
     return WriteWholeFile(path, bytes);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+// An SVG document of `size` pixels at `dpi` dots per inch, titled `title`, whose picture
+// `paint` draws on the painter it is given (the device is the SVG generator, for measuring).
+// Empty when the document could not be started.
+QByteArray SvgDocument(QSize size, int dpi, const QString& title,
+                       const std::function<void(QPainter&, QPaintDevice*)>& paint);
