@@ -156,7 +156,7 @@ void BoardWindow::Furnish() {
     layout()->activate();
 
     board_->ApplyFont(settings_.FONTSIZE, StartupCarrySize(settings_.FONTSIZE));
-    if (settings_.PANELFLAG == 1) Panel();
+    ShowSettingsOnPanel();
 
     timer_.setInterval(settings_.CUR_SEC);
     connect(&timer_, &QTimer::timeout, this, &BoardWindow::Tick);
@@ -177,14 +177,16 @@ QString BoardWindow::SettingsPath() const {
 }
 
 SettingsPanel* BoardWindow::Panel() {
-    if (!panel_) BuildPanel();
+    if (!panel_) {
+        BuildPanel();
+        ShowSettingsOnPanel();
+    }
     return panel_;
 }
 
 void BoardWindow::BuildPanel() {
     panel_ = new SettingsPanel(boardWidget_);
     PlacePanel();
-    ShowSettingsOnPanel();
     using Toggle = SettingsPanel::Toggle;
     connect(panel_, &SettingsPanel::ToggleClicked, this, [this](Toggle toggle) {
         static constexpr void (BoardWindow::*clicks[])() = {

@@ -149,7 +149,8 @@ private:
 
     void Furnish();
     void BuildPanel();
-    // Brings the panel's controls in line with the settings; nothing while it is not made.
+    // Brings the panel's controls in line with the settings, making the panel first when it is
+    // to be seen; a hidden panel that was never made is left unmade.
     void ShowSettingsOnPanel();
     // Makes the face, keypad, conditions and step windows once, in that order.
     void EnsureCompanions();

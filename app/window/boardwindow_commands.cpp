@@ -17,7 +17,6 @@ const QRect kDefaultBounds(100, 100, 840, 780);
 void BoardWindow::TogglePanel() {
     settings_.PANELFLAG = Toggled(settings_.PANELFLAG);
     settings_.HARUFA = kPanelHeight * settings_.PANELFLAG;
-    if (settings_.PANELFLAG == 1) Panel();
     ShowSettingsOnPanel();
     board_->ClearBoard();
     AfterCommand();

@@ -61,7 +61,10 @@ void BoardWindow::ApplyStepSettings() {
 }
 
 void BoardWindow::ShowSettingsOnPanel() {
-    if (!panel_) return;
+    if (!panel_) {
+        if (settings_.PANELFLAG != 1) return;
+        BuildPanel();
+    }
     const Settings& s = settings_;
     using Toggle = SettingsPanel::Toggle;
     panel_->setVisible(s.PANELFLAG == 1);
@@ -84,7 +87,6 @@ void BoardWindow::ShowSettingsOnPanel() {
 
 void BoardWindow::RefreshSettingDisplays() {
     const Settings& s = settings_;
-    if (s.PANELFLAG == 1) Panel();
     ShowSettingsOnPanel();
 
     const std::pair<QAction*, bool> marks[] = {

@@ -385,10 +385,6 @@ void SettingsPanel::ShowPlace(int position, int minimum) {
     placeBox_->setValue(position);
 }
 
-int SettingsPanel::Place() const {
-    return placeBox_->value();
-}
-
 void SettingsPanel::ShowStepMode(int autoStep, int stepFlag) {
     const int mode = autoStep == 1 ? 1 : stepFlag == 1 ? 2 : 0;
     if (shownStep_ == mode) return;

@@ -52,7 +52,6 @@ public:
     void LayoutDivisionGroup(int shouIti);
     // The decimal place up-down; setting it from here runs no action.
     void ShowPlace(int position, int minimum);
-    int Place() const;
     // The step group: mode label, the number box's state and its unit's colour.
     void ShowStepMode(int autoStep, int stepFlag);
     // The number of the step group's box.
