@@ -5,53 +5,41 @@
 
 #include "app/window/boardwidget.h"
 #include "app/window/boardwindow.h"
+#include "bench/bare_window.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QTimer>
-#include <QWidget>
 #include <cstring>
 
 namespace {
 
-class BareWindow : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        // The same line of text as the bare window of startup_compare.sh: reading the fonts
-        // belongs to any window that shows a word.
-        QPainter painter(this);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("123 + 989 = 1112"));
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-};
-
-// Quits once a BoardWidget has finished its first paint event.
-class FirstPaintWatcher : public QObject {
+// Quits once a widget of type Painted has finished its first paint event.
+template <typename Painted> class FirstPaintWatcher : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<BoardWidget*>(watched)) {
+        if (event->type() == QEvent::Paint && dynamic_cast<Painted*>(watched)) {
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return false;
     }
 };
 
+// Shows a Window and runs until the widget that shows its content (Painted) is painted.
+template <typename Window, typename Painted> int UntilFirstPaint(QApplication& app) {
+    FirstPaintWatcher<Painted> watcher;
+    app.installEventFilter(&watcher);
+    Window window;
+    window.show();
+    const int result = app.exec();
+    app.removeEventFilter(&watcher);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    if (bare) {
-        BareWindow window;
-        window.resize(500, 300);
-        window.show();
-        return app.exec();
-    }
-    FirstPaintWatcher watcher;
-    app.installEventFilter(&watcher);
-    BoardWindow window;
-    window.show();
-    const int result = app.exec();
-    app.removeEventFilter(&watcher);
-    return result;
+    return bare ? UntilFirstPaint<BareWindow, BareWindow>(app)
+                : UntilFirstPaint<BoardWindow, BoardWidget>(app);
 }
