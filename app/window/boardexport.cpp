@@ -3,14 +3,12 @@
 #include "app/window/canvaspainter.h"
 #include "app/window/qtmeasurer.h"
 #include "app/window/sheetpainter.h"
-#include "app/window/svgdocument.h"
+#include "app/window/vectordocuments.h"
 #include "model/palette.h"
 #include "sheet/sheetboard.h"
 
 #include <QBuffer>
 #include <QMimeData>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -20,7 +18,6 @@ namespace {
 constexpr int kDpi = 96;
 constexpr int kDotsPerMeter = 3780; // 96 dpi
 constexpr int kMargin = 10;         // pixels at 96 dpi
-constexpr double kPointsPerInch = 72.0;
 
 QImage MeasuringDevice() {
     QImage image(1, 1, QImage::Format_RGB32);
@@ -99,11 +96,7 @@ QByteArray BoardPdf(Board& board, const MuteMessages& mute) {
     Picture p = Record(board, measurer, mute, true);
     const int dpi = writer.resolution();
     p.area = p.area.marginsAdded(QMargins(1, 1, 1, 1) * (kMargin * dpi / kDpi - kMargin));
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(p.area.width() * kPointsPerInch / dpi,
-                                                      p.area.height() * kPointsPerInch / dpi),
-                                               QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
+    FitPdfPage(writer, p.area.size());
     QPainter painter;
     if (!painter.begin(&writer)) return {};
     Paint(painter, p, &writer);

@@ -2,7 +2,7 @@
 
 #include "app/window/canvaspainter.h"
 #include "app/window/qtmeasurer.h"
-#include "app/window/svgdocument.h"
+#include "app/window/vectordocuments.h"
 
 #include <QBuffer>
 #include <QFontInfo>

@@ -1,6 +1,8 @@
-#include "app/window/svgdocument.h"
+#include "app/window/vectordocuments.h"
 
 #include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QRect>
 #include <QSvgGenerator>
 
@@ -20,4 +22,14 @@ QByteArray SvgDocument(QSize size, int dpi, const QString& title,
     paint(painter, &svg);
     painter.end();
     return bytes;
+}
+
+void FitPdfPage(QPdfWriter& writer, QSize pixels) {
+    constexpr double kPointsPerInch = 72.0;
+    const int dpi = writer.resolution();
+    const QSizeF points(pixels.width() * kPointsPerInch / dpi,
+                        pixels.height() * kPointsPerInch / dpi);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
 }

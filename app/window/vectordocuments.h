@@ -1,7 +1,10 @@
 #pragma once
 
+// The set-up shared by every SVG and PDF the program writes of a drawing.
+
 #include <QByteArray>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSize>
 #include <QString>
 
@@ -12,3 +15,6 @@
 // Empty when the document could not be started.
 QByteArray SvgDocument(QSize size, int dpi, const QString& title,
                        const std::function<void(QPainter&, QPaintDevice*)>& paint);
+
+// Makes the writer's page exactly `pixels` of its own resolution, with no margins.
+void FitPdfPage(QPdfWriter& writer, QSize pixels);

@@ -2,7 +2,7 @@
 
 #include "app/window/canvaspainter.h"
 #include "app/window/sheetpainter.h"
-#include "app/window/svgdocument.h"
+#include "app/window/vectordocuments.h"
 
 #include <cstdio>
 

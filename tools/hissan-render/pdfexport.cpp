@@ -3,19 +3,16 @@
 #include "app/window/canvaspainter.h"
 #include "app/window/printing.h"
 #include "app/window/qtmeasurer.h"
+#include "app/window/vectordocuments.h"
 #include "model/palette.h"
 #include "tools/hissan-render/exporters.h"
 #include "tools/hissan-render/recording.h"
 
 #include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace {
-
-constexpr double kPointsPerInch = 72.0;
 
 int ScreenToDevice(int screenPixels, int dpi) {
     return static_cast<int>(static_cast<qint64>(screenPixels) * dpi / kScreenDpi);
@@ -48,11 +45,7 @@ QString SavePdf(Board& board, ConsoleHost& host, const QString& path, int width,
             .arg(kMaxOutputSide);
     }
 
-    const QSizeF pagePoints(area.width() * kPointsPerInch / dpi,
-                            area.height() * kPointsPerInch / dpi);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(pagePoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    FitPdfPage(writer, area.size());
     {
         QPainter painter;
         if (!painter.begin(&writer)) return QStringLiteral("the PDF could not be started");
