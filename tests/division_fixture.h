@@ -12,12 +12,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <ostream>
-
-// Failures show texts, not bytes.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // Rows of the fixture's layout (BoardTop 40, rows 40 pixels): the quotient row, the
 // dividend row, and for subtraction step k the product, the line under it and the

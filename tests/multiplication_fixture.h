@@ -7,13 +7,7 @@
 
 #include <map>
 #include <optional>
-#include <ostream>
 #include <vector>
-
-// Failures show texts, not bytes.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // Fixed metrics of the fixture: columns and rows are 40 pixels, digits 40 points, carries
 // 16 points, labels 28; the board starts at x 110, the expression line at y 40.

@@ -17,7 +17,13 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// Failures show texts, not bytes.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // A glyph as the key that types it: full-width digits and signs as ASCII, so that
 // expectations read like the numbers on the board. Anything else stays as it is.

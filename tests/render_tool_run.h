@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 inline QString g_tool;
 
@@ -41,6 +42,14 @@ inline ToolRun RunProgram(const QString& program, const QStringList& args,
 
 inline ToolRun RenderTool(const QStringList& args, const QByteArray& input = {}) {
     return RunProgram(g_tool, args, input);
+}
+
+// A table's arguments as the tool gets them.
+inline QStringList Args(const std::vector<const char*>& args) {
+    QStringList out;
+    for (const char* arg : args)
+        out << QString::fromUtf8(arg);
+    return out;
 }
 
 inline std::string Describe(const ToolRun& run) {

@@ -179,10 +179,7 @@ struct UsageCase {
 class SheetUsage : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(SheetUsage, IsRefusedWithTheReason) {
-    QStringList args;
-    for (const char* arg : GetParam().args)
-        args << QString::fromUtf8(arg);
-    const ToolRun run = RenderTool(args);
+    const ToolRun run = RenderTool(Args(GetParam().args));
     EXPECT_EQ(run.status, 1) << Describe(run);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().complaint))) << Describe(run);
 }

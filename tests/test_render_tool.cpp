@@ -26,10 +26,7 @@ struct AnswerCase {
 class Answers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(Answers, PrintTheAnswerLineAndSucceed) {
-    QStringList args{QStringLiteral("--answer")};
-    for (const char* arg : GetParam().args)
-        args << QString::fromUtf8(arg);
-    const ToolRun run = RenderTool(args);
+    const ToolRun run = RenderTool(QStringList{QStringLiteral("--answer")} + Args(GetParam().args));
     EXPECT_EQ(run.status, 0) << Describe(run);
     EXPECT_EQ(run.out, QString::fromUtf8(GetParam().answer)) << Describe(run);
     EXPECT_TRUE(run.err.isEmpty()) << Describe(run);
@@ -84,10 +81,7 @@ struct UsageCase {
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageErrors, ExitWithOneAndShowTheUsage) {
-    QStringList args;
-    for (const char* arg : GetParam().args)
-        args << QString::fromUtf8(arg);
-    const ToolRun run = RenderTool(args);
+    const ToolRun run = RenderTool(Args(GetParam().args));
     EXPECT_EQ(run.status, 1) << Describe(run);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().complaint))) << Describe(run);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: hissan-render"))) << Describe(run);
